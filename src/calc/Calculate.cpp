@@ -101,7 +101,7 @@ bool QueryGlazing(Database& db, const QString& select, const QString& bead, cons
                                                    "LIMIT 1"),
                            {bead, glass, series, series});
     if (!q.isActive()) {
-        messages.Message(AsSentence(TableNotRead(QStringLiteral("GEAM"), db.LastError())), MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("GEAM"), db.LastError());
         return false;
     }
     if (q.next()) read(q);

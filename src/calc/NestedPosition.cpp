@@ -88,8 +88,7 @@ NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
                 // project lacks: told, once a calculation.
                 if (db->ReadFailed(q) && !told) {
                     told = true;
-                    ctx.Sink().Message(AsSentence(TableNotRead(QStringLiteral("POSITIONS"), db->LastError())),
-                                       MsgIcon::Error);
+                    TellTableNotRead(ctx.Sink(), QStringLiteral("POSITIONS"), db->LastError());
                 }
                 continue;
             }

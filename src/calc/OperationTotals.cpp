@@ -51,8 +51,7 @@ public:
                 if (ok) v = read;
             } else if (db_->ReadFailed(q)) {
                 if (!told_)
-                    messages_.Message(AsSentence(TableNotRead(QStringLiteral("ITEMS"), db_->LastError())),
-                                      MsgIcon::Error);
+                    TellTableNotRead(messages_, QStringLiteral("ITEMS"), db_->LastError());
                 told_ = true;
             }
         }

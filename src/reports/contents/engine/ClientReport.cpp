@@ -240,9 +240,7 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
                     QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"), {name, p.POS_NR});
                 if (!nr.next()) {
                     if (ctx.Projects.ReadFailed(nr))
-                        ctx.ReadFailuresOnce.Message(
-                            AsSentence(TableNotRead(QStringLiteral("POSITIONS"), ctx.Projects.LastError())),
-                            MsgIcon::Error);
+                        TellTableNotRead(ctx.ReadFailuresOnce, QStringLiteral("POSITIONS"), ctx.Projects.LastError());
                     continue;
                 }
                 auto child = std::make_unique<WDPosition>();
@@ -285,8 +283,7 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     if (described.next())
         series = p.POS_SERIES + QStringLiteral(" (") + described.value(0).toString() + QStringLiteral(") ");
     else if (ctx.Settings.ReadFailed(described))
-        ctx.ReadFailuresOnce.Message(AsSentence(TableNotRead(QStringLiteral("Serii"), ctx.Settings.LastError())),
-                                     MsgIcon::Error);
+        TellTableNotRead(ctx.ReadFailuresOnce, QStringLiteral("Serii"), ctx.Settings.LastError());
     QString colour = p.POS_SURF;
     if (const int c = FindColour(p.POS_SURF); c >= 0)
         colour += QStringLiteral(" (") + ColourCache[size_t(c)].Descriere + QLatin1Char(')');

@@ -41,8 +41,7 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
                        "FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
         {project});
     if (!q.isActive()) {
-        messages.Message(AsSentence(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), projects.LastError())),
-                         MsgIcon::Error);
+        TellTableNotRead(messages, QStringLiteral("PROJ_PREFERENCES"), projects.LastError());
         return false;
     }
     const bool row = q.next();

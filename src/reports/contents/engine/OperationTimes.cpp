@@ -39,7 +39,7 @@ public:
                                 {item});
         if (!q.isActive()) {
             if (!told_)
-                messages_.Message(AsSentence(TableNotRead(QStringLiteral("ITEMS"), db_.LastError())), MsgIcon::Error);
+                TellTableNotRead(messages_, QStringLiteral("ITEMS"), db_.LastError());
             told_ = true;
         } else if (q.next()) {
             times.resize(kOperations);

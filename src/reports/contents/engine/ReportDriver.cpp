@@ -28,8 +28,7 @@ int ReadReportPpGen(ProjectReportContext& ctx) {
     if (!q.next()) {
         // Not read, the totals go without the addition: the user is told so.
         if (ctx.Projects.ReadFailed(q))
-            ctx.Messages.Message(AsSentence(TableNotRead(QStringLiteral("PROJ_PREFERENCES"), ctx.Projects.LastError())),
-                                 MsgIcon::Error);
+            TellTableNotRead(ctx.Messages, QStringLiteral("PROJ_PREFERENCES"), ctx.Projects.LastError());
         return 0;
     }
     bool ok = false;
