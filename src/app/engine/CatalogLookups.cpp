@@ -60,8 +60,11 @@ bool CatalogTable::Open() {
         error_ = QStringLiteral("Table %1 does not exist in %2").arg(table_, db_->Path());
         return false;
     }
+    // A table whose first row cannot be read is not taken as open.
     open_ = true;
-    return Requery();
+    if (Requery()) return true;
+    open_ = false;
+    return false;
 }
 
 void CatalogTable::Close() {
@@ -75,7 +78,7 @@ bool CatalogTable::Requery() {
     ++queries_;
     QSqlQuery q = db_->Query(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(SqlIdentifier(table_)));
     if (!q.isActive()) {
-        error_ = db_->LastError();
+        error_ = TableNotRead(table_, db_->LastError());
         return false;
     }
     if (q.next()) current_ = q.record();
@@ -89,7 +92,7 @@ bool CatalogTable::Locate(const QString& column, const QString& key) {
         QStringLiteral("SELECT * FROM %1 WHERE %2 = ? LIMIT 1").arg(SqlIdentifier(table_), SqlIdentifier(column)),
         {key});
     if (!q.isActive()) {
-        error_ = db_->LastError();
+        error_ = TableNotRead(table_, db_->LastError());
         return false;
     }
     if (!q.next()) return false;

@@ -102,6 +102,30 @@ TEST_F(LookupFixture, ATableThatCannotBeReadIsToldAsOneSentence) {
     MessageTable = kept;
 }
 
+// A catalog table whose first row cannot be read as it opens is told as a
+// table not read, in each language, and the look-ups do not open on it.
+TEST_F(LookupFixture, ATableWhoseFirstRowCannotBeReadIsToldAsNotRead) {
+    CloseCatalogLookups();
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    test::InEachLanguage(db, [&](int) {
+        for (int i = 0; i < kCatalogTableCount; ++i) {
+            const QString table = QString::fromLatin1(CatalogTableName(i));
+            SCOPED_TRACE(qPrintable(table));
+            CollectedMessages told;
+            bool opened = true;
+            {
+                test::ReadFailingPartWay failing(db, table, QStringLiteral("1"));
+                ASSERT_TRUE(failing.Ok()) << qPrintable(db.LastError());
+                opened = OpenCatalogLookups(db, told);
+            }
+            EXPECT_FALSE(opened);
+            test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, table, test::ReadFailingPartWay::Reason());
+        }
+    });
+    CollectedMessages none;
+    EXPECT_TRUE(OpenCatalogLookups(db, none)) << qPrintable(none.Texts.join('|'));
+}
+
 TEST_F(LookupFixture, CloseReleasesTheTablesAndTheConnection) {
     CloseCatalogLookups();
     for (const auto& t : CatalogTables) EXPECT_FALSE(t);
