@@ -50,7 +50,7 @@ kesto_script_tables() {
   shopt -q nocasematch && nocase=1
   shopt -s nocasematch
   for line in "${lines[@]}"; do
-    [[ $line =~ ^$keyword[\"\`[]?([A-Za-z0-9_]*) ]] && echo "${BASH_REMATCH[2]}"
+    [[ $line =~ ^${keyword}[\"\`[]?([A-Za-z0-9_]*) ]] && echo "${BASH_REMATCH[2]}"
   done
   [ "$nocase" = 1 ] || shopt -u nocasematch
 }
