@@ -101,24 +101,26 @@ with_hot_journal() {
 
 # A kesto-mkdemo that writes half of its work and then fails; a kesto-mkdb
 # that fails; a kesto-mkdemo that writes into the db2.mdb it is handed and fails.
-mkdir -p "$scratch/fails" "$scratch/fails-in-db2"
-cat >"$scratch/fails/kesto-mkdemo" <<'SH'
-#!/usr/bin/env bash
+make_failing_tools() {
+  mkdir -p "$scratch/fails" "$scratch/fails-in-db2"
+  cat >"$scratch/fails/kesto-mkdemo" <<'SH'
+#!/bin/bash
 sqlite3 "$1" "DELETE FROM POSITIONS;" || true
-mkdir -p "$(dirname "$1")/Projects_db1/Demo" && echo half >"$(dirname "$1")/Projects_db1/Demo/W1.prj"
+mkdir -p "${1%/*}/Projects_db1/Demo" && echo half >"${1%/*}/Projects_db1/Demo/W1.prj"
 exit 1
 SH
-cat >"$scratch/fails/kesto-mkdb" <<'SH'
-#!/usr/bin/env bash
+  cat >"$scratch/fails/kesto-mkdb" <<'SH'
+#!/bin/bash
 printf 'SQLite format 3\0' >"$1"
 exit 1
 SH
-cat >"$scratch/fails-in-db2/kesto-mkdemo" <<'SH'
-#!/usr/bin/env bash
+  cat >"$scratch/fails-in-db2/kesto-mkdemo" <<'SH'
+#!/bin/bash
 sqlite3 "$2" "DELETE FROM Messages; UPDATE Languages SET Language = 'half';" || exit 2
 exit 1
 SH
-chmod +x "$scratch/fails/kesto-mkdemo" "$scratch/fails/kesto-mkdb" "$scratch/fails-in-db2/kesto-mkdemo"
+  chmod +x "$scratch/fails/kesto-mkdemo" "$scratch/fails/kesto-mkdb" "$scratch/fails-in-db2/kesto-mkdemo"
+}
 
 # An empty program folder is set up whole; what it holds then is kept in DEMO
 # (the databases, the demo's files beside them, what kesto-calc makes of the
@@ -193,8 +195,14 @@ group_refused() {
 # The tables a database lacks, as a message names them after WHAT (one a
 # line, in capitals).
 named_tables() {
-  local list
-  list=$(sed -n "s/.*$1: \(.*\)\.\$/\1/p" <<<"$2" | head -n1)
+  local line list=""
+  while IFS= read -r line; do
+    if [[ $line == *"$1: "*. ]]; then
+      list=${line#*"$1: "}
+      list=${list%.}
+      break
+    fi
+  done <<<"$2"
   list=${list//, /$'\n'}
   [ -z "$list" ] || echo "${list^^}"
 }
@@ -255,6 +263,7 @@ group_tables() {
 # into the db2.mdb it is handed and fails, leaves that db2.mdb as it was.
 group_tools() {
   local c mkdemo mkdb before
+  make_failing_tools
   for c in "kesto-mkdemo fails:$scratch/fails/kesto-mkdemo:$tools/kesto-mkdb" \
            "kesto-mkdb fails:$tools/kesto-mkdemo:$scratch/fails/kesto-mkdb"; do
     IFS=: read -r case mkdemo mkdb <<<"$c"
@@ -294,6 +303,7 @@ group_tools() {
 # Databases in place that the program can open are kept, byte for byte.
 group_kept() {
   local c name table before
+  make_failing_tools
   case="whole databases in place are kept"
   new_folder "$scratch/fails/kesto-mkdemo" "$scratch/fails/kesto-mkdb"
   cp "$good1" "$good2" "$bin/"
