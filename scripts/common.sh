@@ -44,19 +44,29 @@ KESTO_SETTINGS_TABLES="Languages Messages Strings SETS PROFILES ITEMS Item_Group
 
 # The tables SCRIPT creates, one a line.
 kesto_script_tables() {
-  sed -n 's/^[[:space:]]*CREATE[[:space:]]\+TABLE[[:space:]]\+\(IF[[:space:]]\+NOT[[:space:]]\+EXISTS[[:space:]]\+\)\?["`[]\?\([A-Za-z0-9_]*\).*/\2/Ip' "$1"
+  local line nocase=0 keyword='[[:space:]]*CREATE[[:space:]]+TABLE[[:space:]]+(IF[[:space:]]+NOT[[:space:]]+EXISTS[[:space:]]+)?'
+  local lines=()
+  mapfile -t lines <"$1" || return 1
+  shopt -q nocasematch && nocase=1
+  shopt -s nocasematch
+  for line in "${lines[@]}"; do
+    [[ $line =~ ^${keyword}[\"\`[]?([A-Za-z0-9_]*) ]] && echo "${BASH_REMATCH[2]}"
+  done
+  [ "$nocase" = 1 ] || shopt -u nocasematch
 }
 
 # Tells whether FILE is a whole database made from SCRIPT: SQLite reads it as
 # sound and it holds every table SCRIPT creates. An empty file, or one left by
 # a set-up that was interrupted, is not.
 kesto_whole_database() {
-  local file=$1 script=$2 have t
+  local file=$1 script=$2 answer have t
   [ -s "$file" ] || return 1
-  [ "$(sqlite3 -readonly "$file" 'PRAGMA quick_check;' 2>/dev/null)" = "ok" ] || return 1
-  have=$(sqlite3 -readonly "$file" "SELECT upper(name) FROM sqlite_master WHERE type='table';" 2>/dev/null) || return 1
+  answer=$(sqlite3 -readonly "$file" 'PRAGMA quick_check;' "SELECT '-- tables';" \
+    "SELECT upper(name) FROM sqlite_master WHERE type='table';" 2>/dev/null) || return 1
+  [[ $answer == $'ok\n-- tables\n'* ]] || return 1
+  have=${answer#*-- tables}
   for t in $(kesto_script_tables "$script"); do
-    [[ $'\n'$have$'\n' == *$'\n'${t^^}$'\n'* ]] || return 1
+    [[ $have$'\n' == *$'\n'${t^^}$'\n'* ]] || return 1
   done
 }
 
@@ -78,17 +88,20 @@ kesto_copy_database() {
 # rolled back there as the program's own open rolls it back, and FILE and its
 # journal are never written.
 kesto_database_refusal() {
-  local file=$1 tables=$2 work=$3 copy check have t missing=()
+  local file=$1 tables=$2 work=$3 copy answer check have t magic="" missing=()
   if [ ! -s "$file" ]; then
     echo "it is empty"
     return
   fi
-  if [ "$(head -c 16 "$file" | tr '\0' '.')" != "SQLite format 3." ]; then
+  # A database file starts with "SQLite format 3" and a NUL byte.
+  if ! { IFS= read -r -d '' -n 16 magic <"$file"; } 2>/dev/null || [ "$magic" != "SQLite format 3" ]; then
     echo "it is not a database file"
     return
   fi
-  copy=$work/check/$(basename "$file")
-  if ! mkdir -p "$work/check" || ! rm -f "$copy" "$copy-journal" "$copy-wal" ||
+  copy=$work/check/${file##*/}
+  if ! { [ -d "$work/check" ] || mkdir -p "$work/check"; } ||
+    ! { [ ! -e "$copy" ] && [ ! -e "$copy-journal" ] && [ ! -e "$copy-wal" ] ||
+      rm -f "$copy" "$copy-journal" "$copy-wal"; } ||
     ! kesto_copy_database "$file" "$copy" 2>/dev/null; then
     # A file that cannot be read is the file's fault; a copy that cannot be
     # made where there is no room for it is not.
@@ -99,19 +112,35 @@ kesto_database_refusal() {
     echo "it could not be read"
     return
   fi
-  check=$(sqlite3 "$copy" 'PRAGMA quick_check;' 2>"$work/check/errors")
+  # SQLite's check, then (when the file is sound) the tables it holds.
+  answer=$(sqlite3 "$copy" 'PRAGMA quick_check;' "SELECT '-- tables';" \
+    "SELECT upper(name) FROM sqlite_master WHERE type IN ('table','view');" 2>"$work/check/errors")
+  check=${answer%%$'\n'-- tables*}
   if [ "$check" != ok ]; then
     # SQLite's first finding, or its error where it found nothing.
-    [ -z "$check" ] || check=$(grep -v -m1 '^\*\*\*' <<<"$check")
-    [ -n "$check" ] || check=$(head -n1 "$work/check/errors")
+    kesto_first_finding "$check" "$work/check/errors"
     echo "it is damaged (SQLite's check: ${check:-no answer})"
     return
   fi
-  have=$(sqlite3 "$copy" "SELECT upper(name) FROM sqlite_master WHERE type IN ('table','view');" 2>&1)
+  have=${answer#*-- tables}
   for t in $tables; do
-    [[ $'\n'$have$'\n' == *$'\n'${t^^}$'\n'* ]] || missing+=("$t")
+    [[ $have$'\n' == *$'\n'${t^^}$'\n'* ]] || missing+=("$t")
   done
-  [ ${#missing[@]} -eq 0 ] || echo "it lacks tables the program needs: $(printf '%s, ' "${missing[@]}" | sed 's/, $//')"
+  if [ ${#missing[@]} -gt 0 ]; then
+    printf -v check '%s, ' "${missing[@]}"
+    echo "it lacks tables the program needs: ${check%, }"
+  fi
+}
+
+# Sets check to the first finding of SQLite's check CHECK (its lines but the
+# "***" ones), or where it found nothing, to the first line of ERRORS.
+kesto_first_finding() {
+  local line
+  check=""
+  while IFS= read -r line; do
+    [ -z "$line" ] || [[ $line == '***'* ]] || { check=$line; return; }
+  done <<<"$1"
+  [ ! -r "$2" ] || IFS= read -r check <"$2"
 }
 
 # Tells whether the file at PATH, if there is one, is a database the program
@@ -138,25 +167,33 @@ kesto_usable_database() {
 # leaves no database at the program's paths. A database the program can open
 # found at one of those paths is kept as it is, byte for byte; a file there
 # that the program could not use stops the set-up, named, and is left as it is
-# (it may hold the user's work).
+# (it may hold the user's work). So does a file or folder of the program
+# folder that is in the way of the files the demo keeps beside its databases:
+# the demo's files never go over, nor among, files already there.
 kesto_make_demo_databases() {
   local bin=$KESTO_BUILD/bin root=$KESTO_ROOT
   local db1=$bin/db1.mdb db2=$bin/db2.mdb
-  local checks work had2=0 refused=0
-  if ! checks=$(mktemp -d); then
-    echo "No temporary folder could be made to check the databases in $bin." >&2
-    return 1
+  local checks work had2=0 refused=0 rc
+  if [ -e "$db1" ] || [ -e "$db2" ]; then
+    if ! checks=$(mktemp -d); then
+      echo "No temporary folder could be made to check the databases in $bin." >&2
+      return 1
+    fi
+    kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1
+    kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
+    rm -rf "$checks"
+    [ "$refused" = 0 ] || return 1
   fi
-  kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1
-  kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
-  rm -rf "$checks"
-  [ "$refused" = 0 ] || return 1
   if [ ! -e "$db1" ] || [ ! -e "$db2" ]; then
     [ -e "$db2" ] && had2=1
     work=$(mktemp -d "$bin/.demo-setup.XXXXXX") || return 1
-    if ! kesto_make_demo_databases_in "$work" "$bin"; then
+    kesto_make_demo_databases_in "$work" "$bin"
+    rc=$?
+    if [ "$rc" != 0 ]; then
       rm -rf "$work"
-      if [ "$had2" = 0 ] && [ -e "$db2" ]; then
+      if [ "$rc" = 3 ]; then
+        echo "Nothing was put in $bin." >&2
+      elif [ "$had2" = 0 ] && [ -e "$db2" ]; then
         echo "The demo databases could not be made: $db2 is in place without db1.mdb;" >&2
         echo "run the set-up again to make db1.mdb beside it." >&2
       else
@@ -175,13 +212,15 @@ kesto_make_demo_databases() {
 
 # Makes in WORK what BIN lacks of db1.mdb and db2.mdb, with the files the
 # demo's positions write beside them, then moves them into BIN: the other
-# files first, the databases last, each by a rename within one folder tree,
-# db1.mdb after the db2.mdb it was made with.
+# files first, then db2.mdb, then db1.mdb, each by a rename within one folder
+# tree, so that db1.mdb is never in place without the db2.mdb it was made
+# with. A move that fails takes back the ones before it. When BIN holds
+# something in the way of the demo's files, nothing is moved: that is told,
+# and the status is 3.
 kesto_make_demo_databases_in() {
   local work=$1 bin=$2 root=$KESTO_ROOT
-  local made=$work/made
-  mkdir -p "$made" || return 1
-  local new1=0 new2=0
+  local made=$work name
+  local new1=0 new2=0 moves=() clashes=() placed=()
   [ -e "$bin/db1.mdb" ] || new1=1
   [ -e "$bin/db2.mdb" ] || new2=1
   if [ "$new2" = 1 ]; then
@@ -198,19 +237,124 @@ kesto_make_demo_databases_in() {
     "$bin/kesto-mkdb" "$made/db1.mdb" "$root/db/projects.sql" "$root/db/projects_demo.sql" || return 1
     "$bin/kesto-mkdemo" "$made/db1.mdb" "$made/db2.mdb" || return 1
     kesto_whole_database "$made/db1.mdb" "$root/db/projects.sql" || return 1
-    mv "$made/db1.mdb" "$work/db1.mdb" || return 1
   fi
   if [ "$new2" = 1 ]; then
     kesto_whole_database "$made/db2.mdb" "$root/db/settings.sql" || return 1
-    mv "$made/db2.mdb" "$work/db2.mdb" || return 1
   else
     rm -rf "$made/db2.mdb" "$made/db2.mdb-journal" "$made/db2.mdb-wal" "$made/db2.mdb-shm" "$made/wdstruct"
   fi
-  cp -a "$made/." "$bin/" || return 1
-  [ "$new2" = 0 ] || mv "$work/db2.mdb" "$bin/db2.mdb" || return 1
-  if [ "$new1" = 1 ] && ! mv "$work/db1.mdb" "$bin/db1.mdb"; then
-    # The db2.mdb made with it is taken back: the next run makes the pair anew.
-    [ "$new2" = 0 ] || mv "$bin/db2.mdb" "$work/db2.mdb"
+  kesto_demo_files_plan "$made" "$bin" ""
+  if [ ${#clashes[@]} -gt 0 ]; then
+    kesto_tell_clashes "$bin" "${clashes[@]}"
+    return 3
+  fi
+  # Those of one folder by one mv; a name taken meanwhile is never written
+  # over (mv -n leaves the file where it was made).
+  local i j folder left=0 sources=()
+  for ((i = 0; i < ${#moves[@]}; i = j)); do
+    folder=${moves[i]%/*}
+    [ "$folder" != "${moves[i]}" ] || folder=.
+    sources=()
+    for ((j = i; j < ${#moves[@]}; j++)); do
+      name=${moves[j]%/*}
+      [ "$name" != "${moves[j]}" ] || name=.
+      [ "$name" = "$folder" ] || break
+      sources+=("$made/${moves[j]}")
+    done
+    mv -n -t "$bin/$folder" "${sources[@]}"
+    for ((; i < j; i++)); do
+      if [ -e "$made/${moves[i]}" ] || [ -L "$made/${moves[i]}" ]; then
+        left=1
+      else
+        placed+=("${moves[i]}")
+      fi
+    done
+    if [ "$left" = 1 ]; then
+      kesto_take_back "$made" "$bin" "${placed[@]}"
+      return 1
+    fi
+  done
+  if [ "$new2" = 1 ] && ! mv "$made/db2.mdb" "$bin/db2.mdb"; then
+    kesto_take_back "$made" "$bin" "${placed[@]}"
     return 1
   fi
+  if [ "$new1" = 1 ] && ! mv "$made/db1.mdb" "$bin/db1.mdb"; then
+    # The db2.mdb made with it is taken back too: the next run makes the pair anew.
+    [ "$new2" = 0 ] || mv "$bin/db2.mdb" "$made/db2.mdb"
+    kesto_take_back "$made" "$bin" "${placed[@]}"
+    return 1
+  fi
+}
+
+# Sorts what the demo made in MADE below its folder REL ("" for all of it),
+# the databases aside, by what BIN holds at the same path. Where BIN has
+# nothing, the file or folder goes into moves (one rename puts it in place).
+# Where BIN has a folder too, it is looked into, unless the demo's folder holds
+# files of its own and BIN's holds anything: the demo's files are not put
+# among others. Anything else (a file at the path of the demo's file or
+# folder, a folder at the path of its file) goes into clashes.
+kesto_demo_files_plan() {
+  local made=$1 bin=$2 rel=$3 entry name
+  for entry in "$made/$rel"* "$made/$rel".[!.]* "$made/$rel"..?*; do
+    [ -e "$entry" ] || [ -L "$entry" ] || continue
+    name=${entry#"$made/"}
+    if [ -z "$rel" ]; then
+      case $name in db1.mdb | db1.mdb-* | db2.mdb | db2.mdb-*) continue ;; esac
+    fi
+    if [ ! -e "$bin/$name" ] && [ ! -L "$bin/$name" ]; then
+      moves+=("$name")
+    elif [ -d "$entry" ] && [ ! -L "$entry" ] && [ -d "$bin/$name" ] &&
+      { ! kesto_holds_files "$entry" || kesto_empty_folder "$bin/$name"; }; then
+      kesto_demo_files_plan "$made" "$bin" "$name/"
+    else
+      clashes+=("$name")
+    fi
+  done
+}
+
+# Tells whether the folder DIR holds a file (anything but a folder).
+kesto_holds_files() {
+  local entry
+  for entry in "$1"/* "$1"/.[!.]* "$1"/..?*; do
+    { [ -e "$entry" ] && [ ! -d "$entry" ]; } || [ -L "$entry" ] && return 0
+  done
+  return 1
+}
+
+# Tells whether the folder DIR holds nothing at all.
+kesto_empty_folder() {
+  local entry
+  for entry in "$1"/* "$1"/.[!.]* "$1"/..?*; do
+    [ -e "$entry" ] || [ -L "$entry" ] && return 1
+  done
+  return 0
+}
+
+# Tells, for each of the paths CLASHES below BIN, that it is in the way of
+# the demo's files and that it belongs with the database it was kept beside.
+kesto_tell_clashes() {
+  local bin=$1 name db holds
+  shift
+  for name in "$@"; do
+    case $name in
+      # The grid library's pictures go with the catalog.
+      wdstruct | wdstruct/*) db=db2.mdb holds="catalog and settings" ;;
+      # The position files (Projects_db1) and the predefined structures' pictures.
+      *) db=db1.mdb holds=projects ;;
+    esac
+    echo "$bin/$name is in the way of the files the demo puts beside its databases." >&2
+    echo "It may hold files of your $holds: move it aside (rename it or move it to another folder) and keep it" >&2
+    echo "with the $db it belongs to, then run the set-up again to make the demo databases anew." >&2
+  done
+}
+
+# Moves the paths PLACED back from BIN into MADE, the last one first.
+kesto_take_back() {
+  local made=$1 bin=$2 i
+  shift 2
+  local placed=("$@")
+  for ((i = ${#placed[@]} - 1; i >= 0; i--)); do
+    mv -T "$bin/${placed[i]}" "$made/${placed[i]}" ||
+      echo "$bin/${placed[i]} was put in place by the set-up and could not be taken back." >&2
+  done
 }

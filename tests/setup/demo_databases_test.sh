@@ -1,37 +1,55 @@
 #!/usr/bin/env bash
-# The set-up's demo databases land whole or not at all: run with the
-# repository root and the folder holding kesto-mkdb and kesto-mkdemo.
-# Each case sets up a scratch program folder, runs kesto_make_demo_databases
-# there and checks what it left at db1.mdb and db2.mdb.
+# The set-up's demo databases land whole or not at all, and the files the demo
+# keeps beside them never go over, nor among, files already there.
+#
+#   demo_databases_test.sh ROOT TOOLS DEMO [GROUP]
+#
+# ROOT is the repository, TOOLS the folder holding kesto-mkdb, kesto-mkdemo and
+# kesto-calc, DEMO a folder for the program folder a fresh set-up makes, which
+# the other cases start from. GROUP is one of: fresh (sets up an empty program
+# folder and keeps it in DEMO), refused, tables, tools, kept, moves, files; all
+# (the default) runs every one. A group other than fresh makes DEMO first when
+# it is not there. Each case sets up a scratch program folder, runs
+# kesto_make_demo_databases there and checks what it left.
 set -uo pipefail
 root=$1
 tools=$2
+demo=$3
+group=${4:-all}
 # shellcheck source=/dev/null
 source "$root/scripts/common.sh"
 
 failures=0
+case=""
 fail() { echo "FAIL [$case]: $*"; failures=$((failures + 1)); }
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A scratch program folder; MKDEMO names the kesto-mkdemo to use.
+# A scratch program folder; MKDEMO and MKDB name the tools to use (a fake
+# one is named kesto-mkdemo or kesto-mkdb too, in a folder of its own).
+folders=0
 new_folder() {
   local mkdemo=${1:-$tools/kesto-mkdemo} mkdb=${2:-$tools/kesto-mkdb}
-  export KESTO_BUILD=$scratch/$RANDOM$RANDOM
-  mkdir -p "$KESTO_BUILD/bin"
-  ln -s "$mkdb" "$KESTO_BUILD/bin/kesto-mkdb"
-  ln -s "$mkdemo" "$KESTO_BUILD/bin/kesto-mkdemo"
+  folders=$((folders + 1))
+  export KESTO_BUILD=$scratch/$folders
   bin=$KESTO_BUILD/bin
+  mkdir -p "$bin" && ln -s "$mkdb" "$mkdemo" "$bin/"
 }
 
+# Runs the set-up in this shell (its output in out, its status in rc).
 run_setup() {
-  out=$(kesto_make_demo_databases 2>&1)
+  kesto_make_demo_databases >"$scratch/out" 2>&1
   rc=$?
+  out=""
+  IFS= read -r -d '' out <"$scratch/out"
 }
 
 no_work_left() {
-  if compgen -G "$bin/.demo-setup.*" >/dev/null; then fail "a work folder was left: $(ls -d "$bin"/.demo-setup.*)"; fi
+  local left
+  for left in "$bin"/.demo-setup.*; do
+    [ ! -e "$left" ] || fail "a work folder was left: $left"
+  done
 }
 
 whole() { kesto_whole_database "$bin/$1" "$root/db/$2"; }
@@ -42,277 +60,456 @@ positions() { sqlite3 -readonly "$bin/db1.mdb" 'SELECT count(*) FROM POSITIONS W
 # and its materials, as kesto-calc prints them.
 calculated() { "$tools/kesto-calc" "$bin/db1.mdb" Demo 2>&1; }
 
+# Tells whether the text TEXT holds SOME.
+holds() { [[ $1 == *"$2"* ]]; }
+
+# Tells whether the lines LINES hold the line LINE.
+has_line() { [[ $'\n'$1$'\n' == *$'\n'"$2"$'\n'* ]]; }
+
 # The message of a refused file asks to move it aside, never to remove it.
 asks_to_move_aside() {
-  grep -qF "move it aside" <<<"$out" || fail "$1: the message does not ask to move the file aside: $out"
-  if grep -qiE "remove|delete" <<<"$out"; then fail "$1: the message asks to remove the file: $out"; fi
+  holds "$out" "move it aside" || fail "$1: the message does not ask to move the file aside: $out"
+  if [[ ${out,,} == *remove* || ${out,,} == *delete* ]]; then fail "$1: the message asks to remove the file: $out"; fi
 }
 
 # The file at PATH with its inode, link count and bytes, to tell that it is
 # the very file it was, a file of its own, unchanged.
 identity() { [ -L "$1" ] && echo "a link"; stat -c '%i %h' "$1"; sha256sum <"$1"; }
 
+# Every path below the program folder with its kind, inode and bytes.
+folder_state() {
+  find "$bin" -printf '%p %y %i %l\n' -type f -exec sha256sum {} + | sort
+}
+
 # A copy of the database FILE to which a save was under way when the program
 # doing it was killed: its changes were written into the file, and the journal
 # beside it holds what the file was.
-hot_writer='
-import sqlite3, sys
-con = sqlite3.connect(sys.argv[1], isolation_level=None)
-con.execute("PRAGMA journal_mode=DELETE")
-con.execute("PRAGMA cache_size=1")
-con.execute("BEGIN")
-con.execute("DELETE FROM POSITIONS")
-con.execute("CREATE TABLE spill (b BLOB)")
-con.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-            "INSERT INTO spill SELECT randomblob(2000) FROM n")
-print("written", flush=True)
-sys.stdin.read()
-'
 with_hot_journal() {
-  local db=$1 line
-  coproc python3 -c "$hot_writer" "$db"
-  read -r -u "${COPROC[0]}" line
+  local db=$1 line=""
+  coproc sqlite3 "$db"
+  printf '%s\n' "PRAGMA journal_mode=DELETE;" "PRAGMA cache_size=1;" "BEGIN;" "DELETE FROM POSITIONS;" \
+    "CREATE TABLE spill (b BLOB);" \
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500)
+       INSERT INTO spill SELECT randomblob(2000) FROM n;" \
+    "SELECT 'written';" >&"${COPROC[1]}"
+  while [ "$line" != written ] && read -r -u "${COPROC[0]}" line; do :; done
   kill -KILL "$COPROC_PID"
   wait "$COPROC_PID" 2>/dev/null
   [ "$line" = written ] || fail "the writer did not write"
   [ -s "$db-journal" ] || fail "no journal was left beside $db"
 }
 
-# A kesto-mkdemo that writes half of its work and then fails; one that is killed.
-cat >"$scratch/mkdemo-fails" <<'SH'
-#!/usr/bin/env bash
+# A kesto-mkdemo that writes half of its work and then fails; a kesto-mkdb
+# that fails; a kesto-mkdemo that writes into the db2.mdb it is handed and fails.
+make_failing_tools() {
+  mkdir -p "$scratch/fails" "$scratch/fails-in-db2"
+  cat >"$scratch/fails/kesto-mkdemo" <<'SH'
+#!/bin/bash
 sqlite3 "$1" "DELETE FROM POSITIONS;" || true
-mkdir -p "$(dirname "$1")/Projects_db1/Demo" && echo half >"$(dirname "$1")/Projects_db1/Demo/W1.prj"
+mkdir -p "${1%/*}/Projects_db1/Demo" && echo half >"${1%/*}/Projects_db1/Demo/W1.prj"
 exit 1
 SH
-cat >"$scratch/mkdb-fails" <<'SH'
-#!/usr/bin/env bash
+  cat >"$scratch/fails/kesto-mkdb" <<'SH'
+#!/bin/bash
 printf 'SQLite format 3\0' >"$1"
 exit 1
 SH
-cat >"$scratch/mkdemo-fails-in-db2" <<'SH'
-#!/usr/bin/env bash
+  cat >"$scratch/fails-in-db2/kesto-mkdemo" <<'SH'
+#!/bin/bash
 sqlite3 "$2" "DELETE FROM Messages; UPDATE Languages SET Language = 'half';" || exit 2
 exit 1
 SH
-chmod +x "$scratch/mkdemo-fails" "$scratch/mkdb-fails" "$scratch/mkdemo-fails-in-db2"
+  chmod +x "$scratch/fails/kesto-mkdemo" "$scratch/fails/kesto-mkdb" "$scratch/fails-in-db2/kesto-mkdemo"
+}
 
-case="fresh folder"
-new_folder
-run_setup
-[ "$rc" -eq 0 ] || fail "set-up failed: $out"
-whole db1.mdb projects.sql || fail "db1.mdb is not whole"
-whole db2.mdb settings.sql || fail "db2.mdb is not whole"
-[ "$(positions)" -gt 0 ] || fail "db1.mdb holds no demo positions"
-compgen -G "$bin/Projects_db1/*/*.prj" >/dev/null || fail "no position files beside db1.mdb"
-if grep -rlaF ".demo-setup" "$bin/db1.mdb" "$bin/db2.mdb" >/dev/null; then fail "a database names the work folder"; fi
-no_work_left
-good1=$bin/db1.mdb
-good2=$bin/db2.mdb
-good_files=$bin/Projects_db1
-good_calculated=$(calculated)
-grep -qF "W2" <<<"$good_calculated" || fail "kesto-calc finds no demo position: $good_calculated"
+# An empty program folder is set up whole; what it holds then is kept in DEMO
+# (the databases, the demo's files beside them, what kesto-calc makes of the
+# demo project) for the other cases.
+group_fresh() {
+  case="fresh folder"
+  new_folder
+  run_setup
+  [ "$rc" -eq 0 ] || fail "set-up failed: $out"
+  whole db1.mdb projects.sql || fail "db1.mdb is not whole"
+  whole db2.mdb settings.sql || fail "db2.mdb is not whole"
+  [ "$(positions)" -gt 0 ] || fail "db1.mdb holds no demo positions"
+  compgen -G "$bin/Projects_db1/*/*.prj" >/dev/null || fail "no position files beside db1.mdb"
+  compgen -G "$bin/predef/*.jpg" >/dev/null || fail "no pictures of the predefined structures"
+  if grep -rlaF ".demo-setup" "$bin/db1.mdb" "$bin/db2.mdb" >/dev/null; then fail "a database names the work folder"; fi
+  no_work_left
+  local made
+  made=$(calculated)
+  holds "$made" "W2" || fail "kesto-calc finds no demo position: $made"
+  [ "$failures" -eq 0 ] || return
+  rm -rf "$demo.new" && mkdir -p "$demo.new" && cp -a "$bin" "$demo.new/bin" &&
+    rm "$demo.new/bin/kesto-mkdb" "$demo.new/bin/kesto-mkdemo" &&
+    printf '%s\n' "$made" >"$demo.new/calculated" && rm -rf "$demo" && mv "$demo.new" "$demo" ||
+    fail "the folder could not be kept in $demo"
+}
 
 # A file at a database's path that is not a whole database: told, named, the
 # set-up stops and the next run stops again (it is never kept as a database).
-for c in "empty db1.mdb:db1.mdb:empty" "empty db2.mdb:db2.mdb:empty" \
-         "db1.mdb not a database:db1.mdb:text" "half-made db1.mdb:db1.mdb:half" \
-         "half-made db2.mdb beside a whole db1.mdb:db2.mdb:half" \
-         "db1.mdb with every table but damaged pages:db1.mdb:damaged"; do
-  case=${c%%:*}; rest=${c#*:}; name=${rest%%:*}; kind=${rest#*:}
-  new_folder
-  [ "$name" = db2.mdb ] && [ "$case" != "empty db2.mdb" ] && cp "$good1" "$bin/db1.mdb"
-  case $kind in
-    empty) : >"$bin/$name" ;;
-    text) echo "not a database" >"$bin/$name" ;;
-    half) sqlite3 "$bin/$name" "CREATE TABLE PROJ_GENERAL (PG_NR INTEGER); CREATE TABLE Languages (L INTEGER);" ;;
-    damaged)
-      cp "$good1" "$bin/$name"
-      page_size=$(sqlite3 -readonly "$bin/$name" 'PRAGMA page_size;')
-      for page in $(sqlite3 -readonly "$bin/$name" "SELECT pageno FROM dbstat WHERE name = 'WD_Lines' LIMIT 3;"); do
-        head -c "$page_size" /dev/zero | tr '\0' '\377' |
-          dd of="$bin/$name" bs="$page_size" seek=$((page - 1)) conv=notrunc status=none
-      done
-      whole "$name" projects.sql && fail "the damaged file passes as whole"
-      [ "$(sqlite3 -readonly "$bin/$name" "SELECT count(*) FROM sqlite_master WHERE type = 'table';")" -gt 20 ] ||
-        fail "the damaged file does not list its tables"
-      ;;
-  esac
-  before=$(sha256sum "$bin/$name")
-  for round in 1 2; do
-    run_setup
-    [ "$rc" -ne 0 ] || fail "round $round: the set-up went on"
-    grep -qF "$bin/$name" <<<"$out" || fail "round $round: the message does not name the file: $out"
-    asks_to_move_aside "round $round"
+group_refused() {
+  local c rest name kind before page page_size round other
+  for c in "empty db1.mdb:db1.mdb:empty" "empty db2.mdb:db2.mdb:empty" \
+           "db1.mdb not a database:db1.mdb:text" "half-made db1.mdb:db1.mdb:half" \
+           "half-made db2.mdb beside a whole db1.mdb:db2.mdb:half" \
+           "db1.mdb with every table but damaged pages:db1.mdb:damaged"; do
+    case=${c%%:*}; rest=${c#*:}; name=${rest%%:*}; kind=${rest#*:}
+    new_folder
+    [ "$name" = db2.mdb ] && [ "$case" != "empty db2.mdb" ] && cp "$good1" "$bin/db1.mdb"
+    case $kind in
+      empty) : >"$bin/$name" ;;
+      text) echo "not a database" >"$bin/$name" ;;
+      half) sqlite3 "$bin/$name" "CREATE TABLE PROJ_GENERAL (PG_NR INTEGER); CREATE TABLE Languages (L INTEGER);" ;;
+      damaged)
+        cp "$good1" "$bin/$name"
+        page_size=$(sqlite3 -readonly "$bin/$name" 'PRAGMA page_size;')
+        for page in $(sqlite3 -readonly "$bin/$name" "SELECT pageno FROM dbstat WHERE name = 'WD_Lines' LIMIT 3;"); do
+          head -c "$page_size" /dev/zero | tr '\0' '\377' |
+            dd of="$bin/$name" bs="$page_size" seek=$((page - 1)) conv=notrunc status=none
+        done
+        whole "$name" projects.sql && fail "the damaged file passes as whole"
+        [ "$(sqlite3 -readonly "$bin/$name" "SELECT count(*) FROM sqlite_master WHERE type = 'table';")" -gt 20 ] ||
+          fail "the damaged file does not list its tables"
+        ;;
+    esac
+    before=$(sha256sum "$bin/$name")
+    for round in 1 2; do
+      run_setup
+      [ "$rc" -ne 0 ] || fail "round $round: the set-up went on"
+      holds "$out" "$bin/$name" || fail "round $round: the message does not name the file: $out"
+      asks_to_move_aside "round $round"
+    done
+    [ "$(sha256sum "$bin/$name")" = "$before" ] || fail "the file was changed"
+    other=db1.mdb; [ "$name" = db1.mdb ] && other=db2.mdb
+    if [ "$case" = "half-made db2.mdb beside a whole db1.mdb" ]; then
+      cmp -s "$good1" "$bin/db1.mdb" || fail "the whole db1.mdb was changed"
+    elif [ -e "$bin/$other" ]; then
+      fail "$other was made beside a file the set-up refused"
+    fi
+    no_work_left
   done
-  [ "$(sha256sum "$bin/$name")" = "$before" ] || fail "the file was changed"
-  other=db1.mdb; [ "$name" = db1.mdb ] && other=db2.mdb
-  if [ "$case" = "half-made db2.mdb beside a whole db1.mdb" ]; then
-    cmp -s "$good1" "$bin/db1.mdb" || fail "the whole db1.mdb was changed"
-  elif [ -e "$bin/$other" ]; then
-    fail "$other was made beside a file the set-up refused"
-  fi
-  no_work_left
-done
+}
+
+# The tables a database lacks, as a message names them after WHAT (one a
+# line, in capitals).
+named_tables() {
+  local line list=""
+  while IFS= read -r line; do
+    if [[ $line == *"$1: "*. ]]; then
+      list=${line#*"$1: "}
+      list=${list%.}
+      break
+    fi
+  done <<<"$2"
+  list=${list//, /$'\n'}
+  [ -z "$list" ] || echo "${list^^}"
+}
+
+# Which tables the set-up asks for is what the program asks, for each table of
+# today's schema. The program names every table it needs that a database
+# lacks, so one database without any table of the schema shows which tables
+# it insists on: the set-up's check refuses that database naming exactly
+# those, and keeps the database that lacks every other table of the schema,
+# which the program opens. The checks never write the file.
+group_tables() {
+  local c name script which tables good all needed named t others before program_out
+  local checks=$scratch/checks
+  new_folder
+  cp "$good1" "$good2" "$bin/"
+  for c in "db1.mdb:projects.sql:PROJECTS:$KESTO_PROJECTS_TABLES" "db2.mdb:settings.sql:SETTINGS:$KESTO_SETTINGS_TABLES"; do
+    IFS=: read -r name script which tables <<<"$c"
+    good=$good1; [ "$name" = db2.mdb ] && good=$good2
+    all=$(kesto_script_tables "$root/db/$script")
+    case="$name without any table of today's schema"
+    sqlite3 "$bin/$name" "$(printf 'DROP TABLE "%s";' $all)" || fail "the tables could not be dropped"
+    before=$(sha256sum <"$bin/$name")
+    out=$(kesto_usable_database "$bin/$name" "$tables" "projects" "$checks" 2>&1)
+    rc=$?
+    [ "$(sha256sum <"$bin/$name")" = "$before" ] || fail "$name was changed by the check"
+    program_out=$("$tools/kesto-calc" "$bin/db1.mdb" "no such project" 2>&1)
+    needed=$(named_tables "cannot be used as the $which database: it lacks these tables" "$program_out")
+    [ -n "$needed" ] || fail "the program does not name the tables it needs: $program_out"
+    named=$(named_tables "it lacks tables the program needs" "$out")
+    [ "$rc" -ne 0 ] && holds "$out" "$bin/$name" || fail "the set-up does not refuse it, named: $out"
+    others=()
+    for t in $all; do
+      case="$name without $t"
+      if has_line "$needed" "${t^^}"; then
+        has_line "$named" "${t^^}" || fail "the set-up keeps what the program refuses: $out"
+      else
+        others+=("$t")
+        if has_line "$named" "${t^^}"; then fail "the set-up refuses what the program opens: $out"; fi
+      fi
+    done
+    cp "$good" "$bin/$name"
+    [ ${#others[@]} -gt 0 ] || continue
+    case="$name without any table the program opens it without: ${others[*]}"
+    sqlite3 "$bin/$name" "$(printf 'DROP TABLE "%s";' "${others[@]}")" || fail "the tables could not be dropped"
+    before=$(sha256sum <"$bin/$name")
+    out=$(kesto_usable_database "$bin/$name" "$tables" "projects" "$checks" 2>&1)
+    rc=$?
+    [ "$(sha256sum <"$bin/$name")" = "$before" ] || fail "$name was changed by the check"
+    [ "$rc" -eq 0 ] && [ -z "$out" ] || fail "the set-up refuses what the program opens: $out"
+    program_out=$("$tools/kesto-calc" "$bin/db1.mdb" "no such project" 2>&1)
+    holds "$program_out" "no project" || fail "the program did not open it: $program_out"
+    cp "$good" "$bin/$name"
+  done
+}
 
 # A kesto-mkdemo or kesto-mkdb that fails: no file at either path, so the
-# next run makes them anew.
-for c in "kesto-mkdemo fails:$scratch/mkdemo-fails:$tools/kesto-mkdb" \
-         "kesto-mkdb fails:$tools/kesto-mkdemo:$scratch/mkdb-fails"; do
-  IFS=: read -r case mkdemo mkdb <<<"$c"
-  new_folder "$mkdemo" "$mkdb"
+# next run makes them anew; one that fails beside a whole db2.mdb, or writes
+# into the db2.mdb it is handed and fails, leaves that db2.mdb as it was.
+group_tools() {
+  local c mkdemo mkdb before
+  make_failing_tools
+  for c in "kesto-mkdemo fails:$scratch/fails/kesto-mkdemo:$tools/kesto-mkdb" \
+           "kesto-mkdb fails:$tools/kesto-mkdemo:$scratch/fails/kesto-mkdb"; do
+    IFS=: read -r case mkdemo mkdb <<<"$c"
+    new_folder "$mkdemo" "$mkdb"
+    run_setup
+    [ "$rc" -ne 0 ] || fail "the set-up reported success"
+    [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb was left at its path"
+    [ ! -e "$bin/db2.mdb" ] || fail "db2.mdb was left at its path"
+    [ ! -e "$bin/Projects_db1/Demo/W1.prj" ] || fail "the failed demo's position file was left"
+    no_work_left
+    ln -sf "$tools/kesto-mkdemo" "$tools/kesto-mkdb" "$bin/"
+    run_setup
+    [ "$rc" -eq 0 ] || fail "the next run failed: $out"
+    whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "the next run's db1.mdb is not whole"
+  done
+
+  case="kesto-mkdemo fails beside a whole db2.mdb"
+  new_folder "$scratch/fails/kesto-mkdemo"
+  cp "$good2" "$bin/db2.mdb"
   run_setup
   [ "$rc" -ne 0 ] || fail "the set-up reported success"
   [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb was left at its path"
-  [ ! -e "$bin/db2.mdb" ] || fail "db2.mdb was left at its path"
-  [ ! -e "$bin/Projects_db1/Demo/W1.prj" ] || fail "the failed demo's position file was left"
+  cmp -s "$good2" "$bin/db2.mdb" || fail "db2.mdb was changed"
   no_work_left
-  ln -sf "$tools/kesto-mkdemo" "$bin/kesto-mkdemo"
-  ln -sf "$tools/kesto-mkdb" "$bin/kesto-mkdb"
-  run_setup
-  [ "$rc" -eq 0 ] || fail "the next run failed: $out"
-  whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "the next run's db1.mdb is not whole"
-done
 
-# A whole db2.mdb already in place: the demo is made beside it and the
-# failure of kesto-mkdemo leaves it as it was.
-case="kesto-mkdemo fails beside a whole db2.mdb"
-new_folder "$scratch/mkdemo-fails"
-cp "$good2" "$bin/db2.mdb"
-run_setup
-[ "$rc" -ne 0 ] || fail "the set-up reported success"
-[ ! -e "$bin/db1.mdb" ] || fail "db1.mdb was left at its path"
-cmp -s "$good2" "$bin/db2.mdb" || fail "db2.mdb was changed"
-no_work_left
-
-case="whole databases in place are kept"
-new_folder "$scratch/mkdemo-fails" "$scratch/mkdb-fails"
-cp "$good1" "$bin/db1.mdb"; cp "$good2" "$bin/db2.mdb"
-run_setup
-[ "$rc" -eq 0 ] || fail "the set-up failed: $out"
-cmp -s "$good1" "$bin/db1.mdb" && cmp -s "$good2" "$bin/db2.mdb" || fail "a whole database was changed"
-
-# A whole db1.mdb whose last save was cut short, its journal beside it: the
-# program's open rolls the journal back, so the set-up keeps both as they are
-# and goes on; the program then finds every position.
-case="whole db1.mdb with a hot journal beside it"
-new_folder "$scratch/mkdemo-fails"
-cp "$good1" "$bin/db1.mdb"; cp -a "$good_files" "$bin/"
-with_hot_journal "$bin/db1.mdb"
-cmp -s "$good1" "$bin/db1.mdb" && fail "the writer's changes did not reach db1.mdb"
-before=$(sha256sum "$bin/db1.mdb" "$bin/db1.mdb-journal")
-run_setup
-[ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
-[ "$(sha256sum "$bin/db1.mdb" "$bin/db1.mdb-journal")" = "$before" ] || fail "db1.mdb or its journal was changed"
-whole db2.mdb settings.sql || fail "db2.mdb was not made beside it"
-[ "$(calculated)" = "$good_calculated" ] || fail "the program does not find every position: $(calculated)"
-cmp -s <(sqlite3 -readonly "$good1" .dump) <(sqlite3 -readonly "$bin/db1.mdb" .dump) ||
-  fail "db1.mdb's rows are not those before the cut-short save"
-no_work_left
-
-# A database the program opens that lacks a table of today's schema it can
-# do without: kept byte for byte, the set-up goes on.
-for c in "db1.mdb without mat_add:db1.mdb:mat_add" "db2.mdb without Set_Help, db1.mdb absent:db2.mdb:Set_Help"; do
-  IFS=: read -r case name table <<<"$c"
-  new_folder
-  [ "$name" = db1.mdb ] && cp "$good1" "$bin/db1.mdb"
-  [ "$name" = db2.mdb ] && cp "$good2" "$bin/db2.mdb"
-  sqlite3 "$bin/$name" "DROP TABLE $table;"
-  before=$(identity "$bin/$name")
-  run_setup
-  [ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
-  [ "$(identity "$bin/$name")" = "$before" ] || fail "$name was changed"
-  if [ "$name" = db1.mdb ]; then
-    whole db2.mdb settings.sql || fail "db2.mdb was not made"
-  else
-    whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb was not made whole"
-  fi
-  no_work_left
-done
-
-# Which tables the set-up asks for is what the program asks: for each table of
-# today's schema, a database without it is refused by the set-up's check
-# exactly when the program (kesto-calc) refuses it, and is never written.
-case="the tables the set-up asks for"
-new_folder
-checks=$scratch/checks
-mkdir -p "$checks"
-cp "$good1" "$bin/db1.mdb"; cp "$good2" "$bin/db2.mdb"
-for c in "db1.mdb:projects.sql:PROJECTS:$KESTO_PROJECTS_TABLES" "db2.mdb:settings.sql:SETTINGS:$KESTO_SETTINGS_TABLES"; do
-  IFS=: read -r name script which tables <<<"$c"
-  for table in $(kesto_script_tables "$root/db/$script"); do
-    case="$name without $table"
-    good=$good1; [ "$name" = db2.mdb ] && good=$good2
-    sqlite3 "$bin/$name" "DROP TABLE $table;" || fail "the table could not be dropped"
-    before=$(sha256sum "$bin/$name")
-    out=$(kesto_usable_database "$bin/$name" "$tables" "projects" "$checks" 2>&1)
-    rc=$?
-    [ "$(sha256sum "$bin/$name")" = "$before" ] || fail "$name was changed by the check"
-    program_out=$("$tools/kesto-calc" "$bin/db1.mdb" "no such project" 2>&1)
-    if grep -qF "cannot be used as the $which database" <<<"$program_out"; then
-      [ "$rc" -ne 0 ] || fail "the set-up keeps what the program refuses"
-      grep -qF "$bin/$name" <<<"$out" && grep -qiF "$table" <<<"$out" ||
-        fail "the message names neither the file nor the table: $out"
-    else
-      grep -qF "no project" <<<"$program_out" || fail "the program did not open it: $program_out"
-      [ "$rc" -eq 0 ] || fail "the set-up refuses what the program opens: $out"
-    fi
-    cp "$good" "$bin/$name"
-  done
-done
-
-# db1.mdb absent beside a whole db2.mdb (with its grid library, and without
-# one): the demo is made beside it and db2.mdb stays the very file it was.
-for case in "db1.mdb absent beside a whole db2.mdb" "db1.mdb absent beside a whole db2.mdb without grids"; do
-  new_folder
+  case="kesto-mkdemo writes into db2.mdb and fails"
+  new_folder "$scratch/fails-in-db2/kesto-mkdemo"
   cp "$good2" "$bin/db2.mdb"
-  if [ "$case" != "db1.mdb absent beside a whole db2.mdb" ]; then
-    sqlite3 "$bin/db2.mdb" "DELETE FROM WDS_Lines; DELETE FROM WDS_Corners; DELETE FROM WDStructures;"
-  fi
   before=$(identity "$bin/db2.mdb")
   run_setup
-  [ "$rc" -eq 0 ] || fail "the set-up failed: $out"
-  whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb is not whole"
-  whole db2.mdb settings.sql || fail "db2.mdb is not whole"
-  [ "$(identity "$bin/db2.mdb")" = "$before" ] || fail "db2.mdb is not the file it was, unchanged"
+  [ "$rc" -ne 0 ] || fail "the set-up reported success"
+  [ "$(identity "$bin/db2.mdb")" = "$before" ] || fail "db2.mdb was changed"
+  [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb was left at its path"
   no_work_left
-done
+}
 
-# A kesto-mkdemo that writes into the db2.mdb it is handed and then fails.
-case="kesto-mkdemo writes into db2.mdb and fails"
-new_folder "$scratch/mkdemo-fails-in-db2"
-cp "$good2" "$bin/db2.mdb"
-before=$(identity "$bin/db2.mdb")
-run_setup
-[ "$rc" -ne 0 ] || fail "the set-up reported success"
-[ "$(identity "$bin/db2.mdb")" = "$before" ] || fail "db2.mdb was changed"
-[ ! -e "$bin/db1.mdb" ] || fail "db1.mdb was left at its path"
-no_work_left
+# Databases in place that the program can open are kept, byte for byte.
+group_kept() {
+  local c name table before
+  make_failing_tools
+  case="whole databases in place are kept"
+  new_folder "$scratch/fails/kesto-mkdemo" "$scratch/fails/kesto-mkdb"
+  cp "$good1" "$good2" "$bin/"
+  run_setup
+  [ "$rc" -eq 0 ] || fail "the set-up failed: $out"
+  cmp -s "$good1" "$bin/db1.mdb" && cmp -s "$good2" "$bin/db2.mdb" || fail "a whole database was changed"
 
-# The move of db1.mdb into place fails: never a db1.mdb without its db2.mdb,
-# a db2.mdb in place stays as it was, and the next run gives a whole pair.
-for case in "db1.mdb's move fails" "db1.mdb's move fails beside a whole db2.mdb"; do
+  # A whole db1.mdb whose last save was cut short, its journal beside it: the
+  # program's open rolls the journal back, so the set-up keeps both as they
+  # are and goes on; the program then finds every position.
+  case="whole db1.mdb with a hot journal beside it"
+  new_folder "$scratch/fails/kesto-mkdemo"
+  cp -a "$good1" "$good_files" "$bin/"
+  with_hot_journal "$bin/db1.mdb"
+  cmp -s "$good1" "$bin/db1.mdb" && fail "the writer's changes did not reach db1.mdb"
+  before=$(sha256sum "$bin/db1.mdb" "$bin/db1.mdb-journal")
+  run_setup
+  [ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
+  [ "$(sha256sum "$bin/db1.mdb" "$bin/db1.mdb-journal")" = "$before" ] || fail "db1.mdb or its journal was changed"
+  whole db2.mdb settings.sql || fail "db2.mdb was not made beside it"
+  [ "$(calculated)" = "$good_calculated" ] || fail "the program does not find every position: $(calculated)"
+  cmp -s <(sqlite3 -readonly "$good1" .dump) <(sqlite3 -readonly "$bin/db1.mdb" .dump) ||
+    fail "db1.mdb's rows are not those before the cut-short save"
+  no_work_left
+
+  # A database the program opens that lacks a table of today's schema it can
+  # do without: kept byte for byte, the set-up goes on.
+  for c in "db1.mdb without mat_add:db1.mdb:mat_add" "db2.mdb without Set_Help, db1.mdb absent:db2.mdb:Set_Help"; do
+    IFS=: read -r case name table <<<"$c"
+    new_folder
+    [ "$name" = db1.mdb ] && cp "$good1" "$bin/db1.mdb"
+    [ "$name" = db2.mdb ] && cp "$good2" "$bin/db2.mdb"
+    sqlite3 "$bin/$name" "DROP TABLE $table;"
+    before=$(identity "$bin/$name")
+    run_setup
+    [ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
+    [ "$(identity "$bin/$name")" = "$before" ] || fail "$name was changed"
+    if [ "$name" = db1.mdb ]; then
+      whole db2.mdb settings.sql || fail "db2.mdb was not made"
+    else
+      whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb was not made whole"
+    fi
+    no_work_left
+  done
+
+  # db1.mdb absent beside a whole db2.mdb (with its grid library, and without
+  # one): the demo is made beside it and db2.mdb stays the very file it was.
+  for case in "db1.mdb absent beside a whole db2.mdb" "db1.mdb absent beside a whole db2.mdb without grids"; do
+    new_folder
+    cp "$good2" "$bin/db2.mdb"
+    if [ "$case" != "db1.mdb absent beside a whole db2.mdb" ]; then
+      sqlite3 "$bin/db2.mdb" "DELETE FROM WDS_Lines; DELETE FROM WDS_Corners; DELETE FROM WDStructures;"
+    fi
+    before=$(identity "$bin/db2.mdb")
+    run_setup
+    [ "$rc" -eq 0 ] || fail "the set-up failed: $out"
+    whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb is not whole"
+    whole db2.mdb settings.sql || fail "db2.mdb is not whole"
+    [ "$(identity "$bin/db2.mdb")" = "$before" ] || fail "db2.mdb is not the file it was, unchanged"
+    no_work_left
+  done
+}
+
+# A move into place that fails: never a db1.mdb without its db2.mdb, a
+# db2.mdb in place stays as it was, none of the demo's files is left, and the
+# next run gives a whole pair.
+group_moves() {
+  local before
+  for case in "db1.mdb's move fails" "db1.mdb's move fails beside a whole db2.mdb"; do
+    new_folder
+    [ "$case" = "db1.mdb's move fails" ] || cp "$good2" "$bin/db2.mdb"
+    before=$( [ -e "$bin/db2.mdb" ] && identity "$bin/db2.mdb")
+    # shellcheck disable=SC2317  # called by the set-up
+    mv() { if [ "${*: -1}" = "$bin/db1.mdb" ]; then echo "mv: refused" >&2; return 1; fi; command mv "$@"; }
+    run_setup
+    unset -f mv
+    [ "$rc" -ne 0 ] || fail "the set-up reported success"
+    [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb is in place"
+    [ "$( [ -e "$bin/db2.mdb" ] && identity "$bin/db2.mdb")" = "$before" ] ||
+      fail "db2.mdb is not as it was: $(ls -la "$bin")"
+    [ ! -e "$bin/Projects_db1" ] && [ ! -e "$bin/predef" ] || fail "the demo's files were left: $(ls "$bin")"
+    no_work_left
+    run_setup
+    [ "$rc" -eq 0 ] || fail "the next run failed: $out"
+    whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "the next run's db1.mdb is not whole"
+    whole db2.mdb settings.sql || fail "the next run's db2.mdb is not whole"
+    no_work_left
+  done
+
+  # db2.mdb goes in first: when its move fails, db1.mdb has not been put in
+  # place (not even for a while), nothing the demo made is left, and the next
+  # run makes the pair.
+  case="db2.mdb's move fails"
   new_folder
-  [ "$case" = "db1.mdb's move fails" ] || cp "$good2" "$bin/db2.mdb"
-  before=$( [ -e "$bin/db2.mdb" ] && identity "$bin/db2.mdb")
+  before=$(folder_state)
+  local early=$scratch/db1-before-db2
+  rm -f "$early"
   # shellcheck disable=SC2317  # called by the set-up
-  mv() { if [ "${*: -1}" = "$bin/db1.mdb" ]; then echo "mv: refused" >&2; return 1; fi; command mv "$@"; }
+  mv() {
+    if [ "${*: -1}" = "$bin/db2.mdb" ]; then
+      [ -e "$bin/db1.mdb" ] && echo "db1.mdb was in place before db2.mdb" >"$early"
+      echo "mv: refused" >&2
+      return 1
+    fi
+    command mv "$@"
+  }
   run_setup
   unset -f mv
   [ "$rc" -ne 0 ] || fail "the set-up reported success"
-  [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb is in place"
-  [ "$( [ -e "$bin/db2.mdb" ] && identity "$bin/db2.mdb")" = "$before" ] ||
-    fail "db2.mdb is not as it was: $(ls -la "$bin")"
+  [ ! -e "$early" ] || fail "$(cat "$early")"
+  [ ! -e "$bin/db1.mdb" ] || fail "db1.mdb is in place without db2.mdb"
+  [ "$(folder_state)" = "$before" ] || fail "the set-up left files in the folder: $(ls -A "$bin")"
   no_work_left
   run_setup
   [ "$rc" -eq 0 ] || fail "the next run failed: $out"
   whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "the next run's db1.mdb is not whole"
   whole db2.mdb settings.sql || fail "the next run's db2.mdb is not whole"
   no_work_left
+}
+
+# The files the demo keeps beside its databases (position files, pictures)
+# never go over, nor among, files already in the program folder: where they
+# would, the set-up stops before putting anything in place, names the folder
+# in the way and asks to move it aside; every file stays as it was. A folder
+# with nothing in the way is set up as a fresh one is.
+group_files() {
+  local c folder change before db
+  for c in "a changed W3.prj and a W9.prj in Projects_db1/Demo:Projects_db1/Demo:W3.prj" \
+           "a W9.prj alone in Projects_db1/Demo:Projects_db1/Demo:" \
+           "a changed picture in predef:predef:K50_6.jpg" \
+           "a file at the path of the folder predef:predef:" \
+           "a changed grid picture in wdstruct, db2.mdb absent too:wdstruct:1.jpg"; do
+    IFS=: read -r case folder change <<<"$c"
+    case="db1.mdb absent beside $case"
+    new_folder
+    [ "$folder" = wdstruct ] || cp "$good2" "$bin/db2.mdb"
+    echo "a database moved aside" >"$bin/db1.mdb.moved"
+    [ "${folder%/*}" = "$folder" ] || mkdir -p "$bin/${folder%/*}"
+    if [ "$case" = "db1.mdb absent beside a file at the path of the folder predef" ]; then
+      echo "not a folder" >"$bin/predef"
+    else
+      cp -a "$demo/bin/$folder" "$bin/$folder"
+      if [ -n "$change" ]; then
+        cmp -s "$demo/bin/$folder/$change" "$bin/$folder/$change" || fail "the demo has no $folder/$change"
+        echo "the user's own work" >>"$bin/$folder/$change"
+      else
+        rm "$bin/$folder"/*
+      fi
+      [ "$folder" != Projects_db1/Demo ] || echo "the user's W9" >"$bin/$folder/W9.prj"
+    fi
+    before=$(folder_state)
+    run_setup
+    [ "$rc" -ne 0 ] || fail "the set-up went on"
+    holds "$out" "$bin/$folder is in the way" || fail "the message does not name $bin/$folder: $out"
+    db=db1.mdb; [ "$folder" != wdstruct ] || db=db2.mdb
+    holds "$out" "$db it belongs to" ||
+      fail "the message does not name the database the folder belongs to: $out"
+    asks_to_move_aside "the set-up"
+    [ ! -e "$bin/db1.mdb" ] || fail "a db1.mdb was made beside the folder in the way"
+    [ "$(folder_state)" = "$before" ] || fail "the folder is not as it was: $(ls -A "$bin")"
+    no_work_left
+  done
+
+  # Nothing in the way: other projects' position files, an empty predef
+  # folder and other files of the user's are kept, and the demo's files land
+  # as in a fresh folder.
+  case="db1.mdb absent beside files that are not in the way"
+  new_folder
+  cp "$good2" "$bin/db2.mdb"
+  mkdir -p "$bin/Projects_db1/Other" "$bin/predef"
+  echo "another project's position" >"$bin/Projects_db1/Other/W1.prj"
+  echo "the user's notes" >"$bin/notes.txt"
+  before=$(sha256sum "$bin/Projects_db1/Other/W1.prj" "$bin/notes.txt")
+  run_setup
+  [ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
+  whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb is not whole"
+  [ "$(sha256sum "$bin/Projects_db1/Other/W1.prj" "$bin/notes.txt")" = "$before" ] || fail "the user's files were changed"
+  [ "$(cd "$bin" && ls -A Projects_db1/Demo "Projects_db1/PreDefined Structures" predef)" = \
+    "$(cd "$demo/bin" && ls -A Projects_db1/Demo "Projects_db1/PreDefined Structures" predef)" ] ||
+    fail "the demo's files are not those of a fresh folder: $(cd "$bin" && ls -AR Projects_db1 predef)"
+  [ "$(calculated)" = "$good_calculated" ] || fail "the program does not find every position: $(calculated)"
+  no_work_left
+}
+
+groups=(fresh refused tables tools kept moves files)
+[ "$group" = all ] || groups=("$group")
+for g in "${groups[@]}"; do
+  if ! declare -F "group_$g" >/dev/null; then
+    echo "No group of cases named $g."
+    exit 2
+  fi
+done
+if [ "${groups[0]}" != fresh ] && [ ! -e "$demo/calculated" ]; then
+  group_fresh
+  [ "$failures" -eq 0 ] || { echo "The fresh folder could not be set up."; exit 1; }
+fi
+good1=$demo/bin/db1.mdb
+good2=$demo/bin/db2.mdb
+good_files=$demo/bin/Projects_db1
+for g in "${groups[@]}"; do
+  [ "$g" = fresh ] || good_calculated=$(<"$demo/calculated")
+  "group_$g"
 done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"
   exit 1
 fi
-echo "All set-up cases passed."
+echo "All set-up cases of $group passed."
