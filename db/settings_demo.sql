@@ -3356,3 +3356,13 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 1, 'The file "%1" could not
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 2, 'Fisierul "%1" nu a putut fi sters: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 1, 'The folder "%1" could not be removed: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 2, 'Dosarul "%1" nu a putut fi sters: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6510, 1, 'the position file "%1" could not be read: %2 (move it out of its folder, then try again)');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6510, 2, 'fisierul pozitiei "%1" nu a putut fi citit: %2 (mutati-l din dosarul lui, apoi incercati din nou)');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6511, 1, 'its file "%1" could not be read: %2 (move it out of its folder, then try again)');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6511, 2, 'fisierul lui "%1" nu a putut fi citit: %2 (mutati-l din dosarul lui, apoi incercati din nou)');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6512, 1, 'it is not a plain file');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6512, 2, 'nu este un fisier obisnuit');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6513, 1, 'the file may not be read');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6513, 2, 'fisierul nu poate fi citit');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6514, 1, 'the system refused to read it');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6514, 2, 'sistemul a refuzat citirea');

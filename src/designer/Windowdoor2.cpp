@@ -1225,7 +1225,9 @@ void TF_WD::Button21Click() {
     const DesignerRedraw redraw = DeleteEditedPosition(*Session, s.ADOConnection1, PositionFiles(),
                                                        PreDefPicturePath(s.AppDir, p.POS_SERIES, p.POS_NR));
     QApplication::restoreOverrideCursor();
-    // A position that could not be deleted stays open (the user was told why).
+    // A position that could not be deleted stays open (the user was told why);
+    // one deleted leaves no row behind in a list already shown.
+    if (redraw & DesignerRedraw::Closed) emit StoredPositionsChanged();
     Apply(redraw);
     QCoreApplication::processEvents();
 }
@@ -1272,6 +1274,7 @@ bool TF_WD::SaveAs(SaveWay way) {
     QCoreApplication::processEvents();
     const DesignerRedraw redraw = SaveChecked(*Session, state, s.ADOConnection1, PositionFiles(), check, replace, DialogsSink());
     KeepSaveState(state);
+    if (redraw != DesignerRedraw::Nothing) emit StoredPositionsChanged();
     Apply(redraw);
     s.LastPositionNr = QString::number(PosNrToOpen);
     QApplication::restoreOverrideCursor();

@@ -420,6 +420,9 @@ signals:
     // The toolbar asks for the positions list or the project header.
     void PositionsListRequested();
     void ProjectHeaderRequested();
+    // A save or a delete changed the stored positions: a list shown of them
+    // reads them again.
+    void StoredPositionsChanged();
 
 protected:
     void showEvent(QShowEvent* ev) override;

@@ -12,7 +12,10 @@
 namespace kesto {
 
 QString PositionFileNotRead(const QString& path) {
-    return GetMessageOr(kMsgPositionFileNotRead, QStringLiteral("the position file \"%1\" could not be read")).arg(path);
+    return GetMessageOr(kMsgPositionFileNotReadWhy,
+                        QStringLiteral("the position file \"%1\" could not be read: %2 (move it out of its folder, then "
+                                       "try again)"))
+        .arg(path, FileUnreadableCause(path));
 }
 
 bool KeptPositionFiles::KeepBeforeWriting(const QString& path) { return path.isEmpty() || files_.Keep(path); }

@@ -13,9 +13,9 @@
 
 namespace kesto {
 
-// "the position file "PATH" could not be read" (a cause: no capital, no full
-// stop): a file that is there and could not be put back once written over.
-inline constexpr int32_t kMsgPositionFileNotRead = 6150;
+// "the position file "PATH" could not be read: " why, and the way out (a
+// cause: no capital, no full stop): something at `path` that could not be
+// put back once written over.
 QString PositionFileNotRead(const QString& path);
 
 class KeptPositionFiles {

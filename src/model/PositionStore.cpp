@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/FileCause.h"
@@ -35,6 +36,29 @@ namespace kesto {
 namespace {
 
 thread_local MessageSink* storeSink = nullptr;
+
+// Holds what a store call tells from where it is made until it goes out of
+// scope, then passes it on to the sink the call tells: made before the
+// call's transaction, it passes the messages on once that has ended.
+class ToldOnReturn {
+public:
+    ToldOnReturn() { holding_.emplace(&held_); }
+    ~ToldOnReturn() {
+        holding_.reset();
+        MessageSink& to = StoreMessages();
+        for (const auto& [text, icon] : held_.Texts) to.Message(text, icon);
+    }
+    ToldOnReturn(const ToldOnReturn&) = delete;
+    ToldOnReturn& operator=(const ToldOnReturn&) = delete;
+
+private:
+    struct Held : MessageSink {
+        void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { Texts.append({text, icon}); }
+        QList<std::pair<QString, MsgIcon>> Texts;
+    };
+    Held held_;
+    std::optional<StoreMessagesTo> holding_;
+};
 
 // The store's refusals go to the sink its caller handed in (StoreMessages).
 void Tell(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); }
@@ -589,6 +613,10 @@ QString CannotBeSaved(const QString& position, const QString& why) {
 bool WDPosition::Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog,
                       MessageSink* messages) {
     const StoreMessagesTo to(messages);
+    // Told once the rows are rolled back and the file put back (declared
+    // before the transaction, it ends after it): a message shown while the
+    // transaction is open would hold the database for as long as it is up.
+    const ToldOnReturn told;
     QString why;
     if (!PositionCountsFit(*this, why)) {
         Tell(CannotBeSaved(POS_NAME, why));
@@ -750,11 +778,16 @@ bool WDPosition::DeleteRows(Database& connection, const QList<int32_t>& numbers,
     return !refused;
 }
 
-bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,
-                        MessageSink* messages) {
-    const StoreMessagesTo to(messages);
+bool WDPosition::TryDelete(Database& connection, const PositionFileLocation& location,
+                           QList<KeptFile>* removedFiles, QString& why, QStringList& notPutBack) {
+    why.clear();
+    notPutBack.clear();
     if (removedFiles) removedFiles->clear();
     if (POS_NR == -1) return true;
+    const auto refuse = [&](const QString& cause) {
+        why = cause;
+        return false;
+    };
 
     // The position and every position nested in it, through Parent.
     QList<int32_t> numbers{POS_NR};
@@ -763,7 +796,7 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
     for (qsizetype k = 0; k < numbers.size(); ++k) {
         QSqlQuery q = connection.Query(QStringLiteral("SELECT POS_NR, POS_NAME FROM POSITIONS WHERE Parent=?"),
                                        {numbers[k]});
-        if (!q.isActive()) return NotDeleted(POS_NAME, TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
+        if (!q.isActive()) return refuse(TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
         while (q.next()) {
             const int32_t nr = Int(q.value(0));
             if (seen.contains(nr)) continue;
@@ -772,8 +805,7 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
             if (k == 0) childNames << q.value(1).toString();
         }
         // Nested positions not read would be left without their holder.
-        if (connection.ReadFailed(q))
-            return NotDeleted(POS_NAME, TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
+        if (connection.ReadFailed(q)) return refuse(TableNotRead(QStringLiteral("POSITIONS"), connection.LastError()));
     }
 
     // The files of exactly these positions.
@@ -788,45 +820,68 @@ bool WDPosition::Delete(Database& connection, const PositionFileLocation& locati
     }
     files.removeAll(QString());
 
-    // Each file's bytes, to be put back when the delete cannot land whole:
-    // one that cannot be read keeps the position.
+    // Each file's bytes, to be put back when the delete cannot land whole.
+    // Anything in a file's place whose bytes cannot be read (a file that may
+    // not be read, a folder, a pipe) keeps the position: it could not be put
+    // back, and left there it would stand in the way of a position of its
+    // name.
     QList<KeptFile> kept;
     for (const QString& f : files) {
-        if (!QFileInfo(f).isFile()) continue;
+        const QFileInfo there(f);
+        if (!there.exists()) continue;
         QByteArray bytes;
-        if (!ReadWholeFile(f, bytes)) return NotDeleted(POS_NAME, PositionFileNotRead(f));
+        if (!there.isFile() || !ReadWholeFile(f, bytes))
+            return refuse(GetMessageOr(kMsgItsFileNotRead,
+                                       QStringLiteral("its file \"%1\" could not be read: %2 (move it out of its "
+                                                      "folder, then try again)"))
+                              .arg(f, FileUnreadableCause(f)));
         kept.append({f, bytes});
     }
 
-    // The rows go in a transaction that stays open until the files are gone.
+    // The rows go in a transaction that stays open until the files are gone;
+    // it has ended (rolled back or committed) when this returns.
     Transaction tx(connection);
-    if (!tx.Ok()) return NotDeleted(POS_NAME, connection.LastError());
-    QString why;
-    if (!DeleteRows(connection, numbers, why)) return NotDeleted(POS_NAME, why);
+    if (!tx.Ok()) return refuse(connection.LastError());
+    QString rowsKept;
+    if (!DeleteRows(connection, numbers, rowsKept)) return refuse(rowsKept);
 
     // A file that stays would be loaded in place of the rows of a position of
     // its name: the files removed come back and the rows are rolled back.
     QList<KeptFile> removed;
     const auto putBack = [&]() {
-        QStringList notPutBack;
         for (const KeptFile& f : removed) {
             CollectedMessages notWritten;  // FileNotWritten names the file and why
             if (!WriteFileAtomically(f.Path, f.Bytes, notWritten)) notPutBack << FileNotWritten(f.Path);
         }
-        return notPutBack;
+        return false;
     };
     for (const KeptFile& f : kept) {
         if (QFile::remove(f.Path) || !QFileInfo::exists(f.Path)) {
             removed.append(f);
             continue;
         }
-        const QString stays = GetMessageOr(kMsgFolderFileNotRemoved, QStringLiteral("its file \"%1\" could not be removed: %2"))
-                                  .arg(f.Path, FileUnremovableCause(f.Path));
-        return NotDeleted(POS_NAME, stays, putBack());
+        refuse(GetMessageOr(kMsgFolderFileNotRemoved, QStringLiteral("its file \"%1\" could not be removed: %2"))
+                   .arg(f.Path, FileUnremovableCause(f.Path)));
+        return putBack();
     }
-    if (!tx.Commit()) return NotDeleted(POS_NAME, connection.LastError(), putBack());
+    if (!tx.Commit()) {
+        refuse(connection.LastError());
+        return putBack();
+    }
     if (removedFiles) *removedFiles = removed;
     return true;
+}
+
+bool WDPosition::Delete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,
+                        MessageSink* messages) {
+    const StoreMessagesTo to(messages);
+    // Told only once the rows are rolled back and the files put back: a
+    // message shown while the transaction is open would hold the database
+    // for as long as it is up, with the rows read as deleted.
+    QString why;
+    QStringList notPutBack;
+    if (TryDelete(connection, location, removedFiles, why, notPutBack)) return true;
+    return NotDeleted(POS_NAME, why, notPutBack);
 }
 
 }  // namespace kesto

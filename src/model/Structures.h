@@ -366,10 +366,11 @@ public:
     // Writes the position file, then all rows of the position in one
     // transaction: the file is part of the save. False (the user told why)
     // when the file or the tables could not be written, in which case neither
-    // the tables nor the file changed. The file is written at `location`.
-    // With a `changeLog`, the statements that insert the grid rows (as rows
-    // of WDS_Lines and WDS_Corners) are added to it once the save has landed,
-    // for the caller to write to the change log.
+    // the tables nor the file changed; told once the rows are rolled back and
+    // the file put back. The file is written at `location`. With a
+    // `changeLog`, the statements that insert the grid rows (as rows of
+    // WDS_Lines and WDS_Corners) are added to it once the save has landed, for
+    // the caller to write to the change log.
     bool Save(Database& connection, const PositionFileLocation& location, QStringList* changeLog = nullptr,
               MessageSink* messages = nullptr);
     // Removes every row of the position and of its nested children (their
@@ -377,15 +378,22 @@ public:
     // each file's bytes are read first (one that cannot be read keeps the
     // position), and a file that cannot be removed puts back those removed
     // and rolls the rows back. A failure is told once, naming the position,
-    // then why. With `removedFiles`, the files removed are handed back, so
-    // that a caller whose work fails afterwards can put them back byte for
-    // byte (empty when nothing was deleted).
+    // then why, once the rows are rolled back and the files put back. With
+    // `removedFiles`, the files removed are handed back, so that a caller
+    // whose work fails afterwards can put them back byte for byte (empty when
+    // nothing was deleted).
     struct KeptFile {
         QString Path;
         QByteArray Bytes;
     };
     bool Delete(Database& connection, const PositionFileLocation& location,
                 QList<KeptFile>* removedFiles = nullptr, MessageSink* messages = nullptr);
+    // The same, telling nothing, for a caller that names what was not done
+    // itself: false with the cause in `why` (no head naming the position)
+    // and, in `notPutBack`, one message each for the files that could not be
+    // put back. Its transaction has ended when it returns.
+    bool TryDelete(Database& connection, const PositionFileLocation& location, QList<KeptFile>* removedFiles,
+                   QString& why, QStringList& notPutBack);
     // Removes the rows of the positions `numbers` from every table that keeps
     // rows of a position (POSITIONS, the headers, grids, profile lists,
     // fields, layers and added materials) in one transaction, a savepoint of

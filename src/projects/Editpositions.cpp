@@ -580,7 +580,17 @@ void TF_EditPositions::OpenDesigner() {
     connect(wd, &TF_WD::ClosedToPositionsList, this, &TF_EditPositions::DesignerClosed, Qt::UniqueConnection);
     connect(wd, &TF_WD::PositionsListRequested, this, &TF_EditPositions::DesignerClosed, Qt::UniqueConnection);
     connect(wd, &TF_WD::ProjectHeaderRequested, this, &TF_EditPositions::ShowProjectHeader, Qt::UniqueConnection);
+    connect(wd, &TF_WD::StoredPositionsChanged, this, &TF_EditPositions::StoredPositionsChanged, Qt::UniqueConnection);
     wd->DockAndShow();
+}
+
+void TF_EditPositions::StoredPositionsChanged() {
+    // Hidden, the list reads the positions as it shows again; shown (over the
+    // designer) it reads them now: it never lists a position that is gone. A
+    // chosen position that is gone is chosen no more.
+    if (!isVisible()) return;
+    Requery(SelectedPosNr);
+    if (FindPositionRowByNr(rows_, SelectedPosNr) < 0) SelectedPosNr = -1;
 }
 
 void TF_EditPositions::DesignerClosed() {

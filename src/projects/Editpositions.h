@@ -113,6 +113,7 @@ private:
     void CheckTypeRadio(int32_t type);
     void OpenDesigner();
     void DesignerClosed();
+    void StoredPositionsChanged();
     // The copy of Button7Click; false when the source project is not there
     // (the handler stops).
     bool RunCopy();

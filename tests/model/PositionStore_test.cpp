@@ -7,9 +7,11 @@
 #include <QMap>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -21,6 +23,7 @@
 #include "model/ModelFixtures.h"
 #include "platform/MessageSink.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/UserDialogs.h"
 #include "support/Immutable.h"
 #include "app/engine/CatalogLookups.h"
@@ -743,11 +746,46 @@ QMap<QString, QByteArray> FilesUnder(const QString& folder) {
     return out;
 }
 
+// Whether another connection can take the write lock of `path` now (it
+// waits for no lock).
+bool AnotherCanWrite(const QString& path) {
+    static int n = 0;
+    const QString name = QStringLiteral("another%1").arg(++n);
+    bool ok = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", name);
+        other.setDatabaseName(path);
+        other.setConnectOptions("QSQLITE_BUSY_TIMEOUT=0");
+        if (other.open()) {
+            QSqlQuery q(other);
+            ok = q.exec("BEGIN IMMEDIATE");
+            if (ok) q.exec("ROLLBACK");
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// The user's dialogs, which look at what the store left as each message box
+// comes up (the box holds the program until it is closed).
+class DialogsLookingOn : public ScriptedDialogs {
+public:
+    std::function<void()> AtMessage;
+    void Message(const QString& text, const QString& caption, MsgIcon icon) override {
+        if (AtMessage) AtMessage();
+        ScriptedDialogs::Message(text, caption, icon);
+    }
+};
+
 // A delete lands whole or not at all: a position file that cannot be removed
 // (immutable, or its folder immutable) or the database refusing the rows
 // leaves every row and every file as it was (a nested file removed before
 // comes back), and is told once, in the user's language, naming the
-// position not deleted, then why.
+// position not deleted, then why: told to a caller that gives no sink of its
+// own (the designer's Delete) only once the rows are rolled back and the
+// files are back, while the box is up the database free for another
+// program's write.
 TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
     enum class Fault { FileImmutable, FolderImmutable, Trigger, QueryOnly };
     const struct Case {
@@ -796,12 +834,19 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
         case Fault::QueryOnly: ASSERT_TRUE(db().Exec("PRAGMA query_only = ON")); break;
         }
         if (blocked && !blocked->Took()) GTEST_SKIP() << "chattr stops nothing here";
-        dialogs.Clear();
+        DialogsLookingOn lookingOn;
+        const ScopedDialogs looking(lookingOn);
+        QStringList rowsAtMessage;
+        QMap<QString, QByteArray> filesAtMessage;
+        bool anotherCouldWrite = false;
+        lookingOn.AtMessage = [&] {
+            rowsAtMessage = Dump();
+            filesAtMessage = FilesUnder(projectFolder);
+            anotherCouldWrite = AnotherCanWrite(db().Path());
+        };
         WDPosition gone = w;
         EXPECT_FALSE(gone.Delete(db(), Here()));
-        const QStringList told = dialogs.Messages();
-        const QStringList rowsAtMessage = Dump();
-        const QMap<QString, QByteArray> filesAtMessage = FilesUnder(projectFolder);
+        const QStringList told = lookingOn.Messages();
         blocked.reset();
         if (c.fault == Fault::Trigger) ASSERT_TRUE(db().Exec("DROP TRIGGER keep"));
         if (c.fault == Fault::QueryOnly) ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
@@ -812,8 +857,11 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
         if (c.lang == 2)
             for (const char* english : {"could not", "was not", "position", "folder", "file \"", "Deleting", "failed"})
                 EXPECT_FALSE(told[0].contains(english)) << "English in the Romanian message: " << qPrintable(told[0]);
-        EXPECT_EQ(rowsAtMessage, rowsBefore) << "the rows are rolled back";
-        EXPECT_EQ(filesAtMessage, filesBefore) << "every file is there with its bytes";
+        EXPECT_EQ(rowsAtMessage, rowsBefore) << "the rows are rolled back as the message shows";
+        EXPECT_EQ(filesAtMessage, filesBefore) << "every file is there with its bytes as the message shows";
+        EXPECT_TRUE(anotherCouldWrite) << "the message shows while the database is held";
+        EXPECT_EQ(Dump(), rowsBefore);
+        EXPECT_EQ(FilesUnder(projectFolder), filesBefore);
         EXPECT_FALSE(db().InTransaction());
     }
     // The cause gone, the same delete lands.
@@ -821,6 +869,170 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
     EXPECT_TRUE(w.Delete(db(), Here())) << qPrintable(dialogs.Messages().join("\n"));
     EXPECT_TRUE(FilesUnder(projectFolder).isEmpty());
     EXPECT_EQ(RowsOf("POSITIONS", w.POS_NR) + RowsOf("POSITIONS", a.POS_NR), 0);
+    MessageTable.clear();
+}
+
+// A save the database refuses is told, to a caller that gives no sink of its
+// own (the designer's session), only once the rows are rolled back and the
+// file is put back: while the box is up the database is free for another
+// program's write. For a stored position and a new one.
+TEST_F(PositionStore, ASaveRefusedIsToldOnceItsRowsAreRolledBack) {
+    WDPosition kept = Window("W1");
+    ASSERT_TRUE(kept.Save(db(), Here()));
+    ASSERT_TRUE(db().Exec("CREATE TRIGGER refuse BEFORE INSERT ON WD_Lines BEGIN "
+                          "SELECT RAISE(ABORT, 'the lines are refused'); END"));
+    const QString projectFolder = state.ProjectsFolder + "/Demo";
+    for (const char* name : {"W1", "W2"}) {
+        SCOPED_TRACE(name);
+        const QStringList rowsBefore = Dump();
+        const QMap<QString, QByteArray> filesBefore = FilesUnder(projectFolder);
+        DialogsLookingOn lookingOn;
+        const ScopedDialogs looking(lookingOn);
+        QStringList rowsAtMessage;
+        QMap<QString, QByteArray> filesAtMessage;
+        bool anotherCouldWrite = false;
+        lookingOn.AtMessage = [&] {
+            rowsAtMessage = Dump();
+            filesAtMessage = FilesUnder(projectFolder);
+            anotherCouldWrite = AnotherCanWrite(db().Path());
+        };
+        WDPosition p = QString(name) == "W1" ? kept : Window(name);
+        p.POS_PIECES = 7;
+        EXPECT_FALSE(p.Save(db(), Here()));
+        ASSERT_EQ(lookingOn.Messages().size(), 1) << qPrintable(lookingOn.Messages().join("\n"));
+        EXPECT_TRUE(lookingOn.Messages()[0].contains("the lines are refused")) << qPrintable(lookingOn.Messages()[0]);
+        EXPECT_EQ(rowsAtMessage, rowsBefore) << "the rows are rolled back as the message shows";
+        EXPECT_EQ(filesAtMessage, filesBefore) << "the file is put back as the message shows";
+        EXPECT_TRUE(anotherCouldWrite) << "the message shows while the database is held";
+        EXPECT_EQ(Dump(), rowsBefore);
+    }
+}
+
+// Something in a position file's place whose bytes cannot be read could not
+// be put back: a save is refused and a delete refused whole, rows and files
+// as they were, told once in the user's language naming the file, the cause
+// and the way out. As root every plain file can be read: a named pipe, a
+// folder and a link to a file whose read fails stand for one; a file that may
+// not be read is tried when not root.
+TEST_F(PositionStore, APositionFileThatCannotBeReadIsToldWithItsCause) {
+    enum class StandIn { Pipe, Folder, ReadFails, NotReadable };
+    enum class Op { Save, Delete };
+    const struct Case {
+        const char* what;
+        StandIn standIn;
+        Op op;
+        int32_t lang;
+        const char* head;   // %1 the file
+        const char* cause;  // and the way out
+    } cases[] = {
+        {"save, pipe", StandIn::Pipe, Op::Save, 1, "The position \"W1\" cannot be saved: the position file \"%1\" could not be read: ",
+         "it is not a plain file (move it out of its folder, then try again)."},
+        {"save, pipe, Romanian", StandIn::Pipe, Op::Save, 2,
+         "Pozitia \"W1\" nu poate fi salvata: fisierul pozitiei \"%1\" nu a putut fi citit: ",
+         "nu este un fisier obisnuit (mutati-l din dosarul lui, apoi incercati din nou)."},
+        {"save, read fails", StandIn::ReadFails, Op::Save, 1,
+         "The position \"W1\" cannot be saved: the position file \"%1\" could not be read: ",
+         "the system refused to read it (move it out of its folder, then try again)."},
+        {"save, read fails, Romanian", StandIn::ReadFails, Op::Save, 2,
+         "Pozitia \"W1\" nu poate fi salvata: fisierul pozitiei \"%1\" nu a putut fi citit: ",
+         "sistemul a refuzat citirea (mutati-l din dosarul lui, apoi incercati din nou)."},
+        {"save, not readable", StandIn::NotReadable, Op::Save, 1,
+         "The position \"W1\" cannot be saved: the position file \"%1\" could not be read: ",
+         "the file may not be read (move it out of its folder, then try again)."},
+        {"delete, pipe", StandIn::Pipe, Op::Delete, 1, "The position \"W1\" was not deleted: its file \"%1\" could not be read: ",
+         "it is not a plain file (move it out of its folder, then try again)."},
+        {"delete, pipe, Romanian", StandIn::Pipe, Op::Delete, 2,
+         "Pozitia \"W1\" nu a fost stearsa: fisierul lui \"%1\" nu a putut fi citit: ",
+         "nu este un fisier obisnuit (mutati-l din dosarul lui, apoi incercati din nou)."},
+        {"delete, folder", StandIn::Folder, Op::Delete, 1,
+         "The position \"W1\" was not deleted: its file \"%1\" could not be read: ",
+         "a folder of that name is in its place (move it out of its folder, then try again)."},
+        {"delete, read fails", StandIn::ReadFails, Op::Delete, 1,
+         "The position \"W1\" was not deleted: its file \"%1\" could not be read: ",
+         "the system refused to read it (move it out of its folder, then try again)."},
+        {"delete, read fails, Romanian", StandIn::ReadFails, Op::Delete, 2,
+         "Pozitia \"W1\" nu a fost stearsa: fisierul lui \"%1\" nu a putut fi citit: ",
+         "sistemul a refuzat citirea (mutati-l din dosarul lui, apoi incercati din nou)."},
+        {"delete, not readable", StandIn::NotReadable, Op::Delete, 1,
+         "The position \"W1\" was not deleted: its file \"%1\" could not be read: ",
+         "the file may not be read (move it out of its folder, then try again)."},
+    };
+    WDPosition w = Window("W1");
+    ASSERT_TRUE(w.Save(db(), Here()));
+    state.ParentPositionName = "W1";
+    WDPosition a = Window("A");
+    a.Parent = w.POS_NR;
+    ASSERT_TRUE(a.Save(db(), Here()));
+    state.ParentPositionName.clear();
+    const QString projectFolder = state.ProjectsFolder + "/Demo";
+    const QString file = PrjPath("W1");
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    saved.close();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectedMessages notes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, notes));
+        ASSERT_TRUE(QFile::remove(file));
+        switch (c.standIn) {
+        case StandIn::Pipe: ASSERT_EQ(mkfifo(QFile::encodeName(file).constData(), 0600), 0); break;
+        case StandIn::Folder: ASSERT_TRUE(QDir().mkdir(file)); break;
+        case StandIn::ReadFails:
+            // Read from its start, a process's memory gives an input/output error.
+            ASSERT_TRUE(QFile::link("/proc/self/mem", file));
+            break;
+        case StandIn::NotReadable: {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            f.close();
+            ASSERT_TRUE(f.setPermissions(QFileDevice::Permissions()));
+            break;
+        }
+        }
+        const QFileInfo standIn(file);
+        if (c.standIn == StandIn::ReadFails || c.standIn == StandIn::NotReadable) {
+            QByteArray read;
+            if (ReadWholeFile(file, read)) {
+                QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+                QFile::remove(file);
+                ASSERT_TRUE(saved.open(QIODevice::WriteOnly) && saved.write(bytes) == bytes.size());
+                saved.close();
+                continue;  // this user reads it (root reads any file)
+            }
+        }
+        const QStringList rowsBefore = Dump();
+        QStringList entriesBefore = QDir(projectFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        dialogs.Clear();
+        if (c.op == Op::Save) {
+            WDPosition p = w;
+            p.POS_PIECES = 7;
+            EXPECT_FALSE(p.Save(db(), Here()));
+            EXPECT_EQ(p.POS_NR, w.POS_NR);
+        } else {
+            WDPosition gone = w;
+            EXPECT_FALSE(gone.Delete(db(), Here()));
+        }
+        const QStringList told = dialogs.Messages();
+        ASSERT_EQ(told.size(), 1) << qPrintable(told.join("\n---\n"));
+        EXPECT_EQ(told[0], QString::fromUtf8(c.head).arg(file) + QString::fromUtf8(c.cause));
+        EXPECT_EQ(Dump(), rowsBefore) << "the rows are as they were";
+        EXPECT_EQ(QDir(projectFolder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), entriesBefore);
+        EXPECT_EQ(QFileInfo(file).isDir(), standIn.isDir());
+        EXPECT_EQ(QFileInfo(file).isSymLink(), standIn.isSymLink()) << "the stand-in is where it was";
+        EXPECT_EQ(QFileInfo(file).isFile(), standIn.isFile());
+        // The file of the position back in place.
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (QFileInfo(file).isDir() && !QFileInfo(file).isSymLink()) ASSERT_TRUE(QDir(file).removeRecursively());
+        else ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(saved.open(QIODevice::WriteOnly) && saved.write(bytes) == bytes.size());
+        saved.close();
+    }
+    // With the file readable again the delete lands.
+    dialogs.Clear();
+    EXPECT_TRUE(w.Delete(db(), Here())) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_TRUE(FilesUnder(projectFolder).isEmpty());
     MessageTable.clear();
 }
 

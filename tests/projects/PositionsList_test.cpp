@@ -38,6 +38,7 @@
 #include "exchange/ProjSets.h"
 #include "exchange/ProjSetsHelp.h"
 #include "designer/engine/PositionDrawing.h"
+#include "designer/engine/PositionSave.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -1020,6 +1021,97 @@ TEST_F(PositionsList, ClosingTheListClosesTheProject) {
     EXPECT_EQ(state.CurrentProject, -1);
     EXPECT_TRUE(state.ProjectSeries.isEmpty());
     EXPECT_TRUE(state.ProjectColour.isEmpty());
+}
+
+// The designer's delete leaves the list with exactly the stored positions,
+// whether the list was shown over the designer (its Positions button) or
+// hidden behind it when the delete happened; a stored position and one made
+// in this run alike. The designer's save likewise: a position it replaces
+// leaves the list shown with it.
+TEST_F(PositionsList, AfterTheDesignersDeleteOrSaveTheListShowsTheStoredPositions) {
+    // The list's rows and the stored top-level positions of project 1, as
+    // "name:number", by name.
+    const auto listed = [](TF_EditPositions* list) {
+        QStringList out;
+        for (int r = 0; r < list->DBGrid1->rowCount(); ++r)
+            out << list->DBGrid1->item(r, 0)->text() + ":" + list->DBGrid1->item(r, 4)->text();
+        out.sort();
+        return out;
+    };
+    const auto stored = [&]() {
+        QStringList out;
+        QSqlQuery q = state.ADOConnection1.Query(
+            "SELECT POS_NAME || ':' || POS_NR FROM POSITIONS WHERE PG_NR = 1 AND Parent = -1");
+        while (q.next()) out << q.value(0).toString();
+        out.sort();
+        return out;
+    };
+    // A position made in this run: a copy of W2 stored as N1.
+    {
+        auto n1 = std::make_unique<WDPosition>();
+        ASSERT_TRUE(n1->Load(PosNr("W2"), state.ProjectFolder("Demo"), "W2", state.ADOConnection1));
+        n1->POS_NR = -1;
+        n1->POS_NAME = "N1";
+        ASSERT_TRUE(n1->Save(state.ADOConnection1, PositionFileLocation{state.ProjectFolder("Demo"), QString(), "Demo"}));
+    }
+    const struct Case {
+        const char* what;
+        const char* name;
+        bool listShown;
+    } cases[] = {
+        {"F1, the list shown", "F1", true},
+        {"N1, the list shown", "N1", true},
+        {"W2, the list hidden", "W2", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(PosNr(c.name), 0);
+        TF_EditPositions* list = List();
+        list->Edit1->setText(c.name);
+        list->Button7Click();
+        ASSERT_TRUE(F_WD->isVisible());
+        if (c.listShown) {
+            F_WD->Button2Click();
+            ASSERT_TRUE(list->isVisible());
+            ASSERT_TRUE(listed(list).contains(QString("%1:%2").arg(c.name).arg(PosNr(c.name))));
+        } else {
+            ASSERT_FALSE(list->isVisible());
+        }
+        dialogs.Clear();
+        dialogs.AnswerYes(true);
+        F_WD->Button21Click();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+        EXPECT_FALSE(F_WD->isVisible());
+        EXPECT_EQ(PosNr(c.name), -1);
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(listed(list), stored());
+        EXPECT_EQ(FindPositionRow(list->Rows(), c.name), -1);
+    }
+
+    // W3 saved over from the designer as CW1 (renamed there) with the list
+    // shown: the CW1 it replaces is listed no more, the new one is.
+    TF_EditPositions* list = List();
+    list->Edit1->setText("W3");
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    F_WD->Button2Click();
+    ASSERT_TRUE(list->isVisible());
+    const int32_t cw1 = PosNr("CW1");
+    ASSERT_GT(cw1, 0);
+    // Renamed as the general data dialog renames it.
+    WDPosition& p = F_WD->EditedPosition();
+    DesignerSaveState saveState;
+    saveState.OldPosNr = F_WD->OldPosNr;
+    const QString nameBefore = p.POS_NAME;
+    p.POS_NAME = "CW1";
+    ASSERT_TRUE(ApplyRename(p, saveState, nameBefore, p.PartWidth, p.PartHeight));
+    F_WD->OldPosNr = saveState.OldPosNr;
+    F_WD->Session->SetChanged(true);
+    dialogs.Clear();
+    dialogs.AnswerYes(true);  // CW1 is replaced
+    ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
+    EXPECT_NE(PosNr("CW1"), cw1);
+    EXPECT_EQ(listed(list), stored());
 }
 
 TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {

@@ -54,6 +54,14 @@ QString FileNotWritten(const QString& path) { return FileNotWritten(path, FileUn
 
 QString DiskFullCause() { return GetMessageOr(kMsgDiskFull, QStringLiteral("the disk is full")); }
 
+QString FileUnreadableCause(const QString& path) {
+    const QFileInfo file(path);
+    if (file.isDir()) return GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
+    if (file.exists() && !file.isFile()) return GetMessageOr(kMsgNotAPlainFile, QStringLiteral("it is not a plain file"));
+    if (!file.isReadable()) return GetMessageOr(kMsgFileNotReadable, QStringLiteral("the file may not be read"));
+    return GetMessageOr(kMsgReadRefused, QStringLiteral("the system refused to read it"));
+}
+
 QString FileUnremovableCause(const QString& path) {
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());

@@ -30,6 +30,11 @@ QString FileNotWritten(const QString& path, const QString& cause);
 // "the disk is full", in the user's language.
 QString DiskFullCause();
 
+// Why what is at `path` could not be read as a file, in the user's
+// language: a folder or something else that is no plain file in its place,
+// a file that may not be read, else the system's refusal.
+QString FileUnreadableCause(const QString& path);
+
 // Why the file or folder at `path` could not be removed: its folder not to be
 // written, the file not to be changed, else the system's refusal.
 QString FileUnremovableCause(const QString& path);

@@ -463,4 +463,14 @@ inline constexpr int kMsgTooManySetsInUse = 6328;
 // A project's consumption that the stock did not take (%1 the project, %2 why).
 inline constexpr int kMsgConsumptionNotBooked = 6366;
 
+// A file that is there but whose bytes cannot be read (%1 the path, %2 why,
+// FileUnreadableCause): as a position file, and as the file of a position
+// being deleted.
+inline constexpr int kMsgPositionFileNotReadWhy = 6510;
+inline constexpr int kMsgItsFileNotRead = 6511;
+// Why a file could not be read.
+inline constexpr int kMsgNotAPlainFile = 6512;
+inline constexpr int kMsgFileNotReadable = 6513;
+inline constexpr int kMsgReadRefused = 6514;
+
 }  // namespace kesto

@@ -150,9 +150,14 @@ SaveResult StorePosition(WDPosition& p, DesignerSaveState& state, Database& proj
             other->POS_NAME = otherName;
             other->Parent = state.ParentPosNr;
             QList<WDPosition::KeptFile> removed;
-            const bool deleted = other->Delete(projects, location, &removed, &told);
+            QString notDeleted;
+            QStringList notPutBack;
+            const bool deleted = other->TryDelete(projects, location, &removed, notDeleted, notPutBack);
             files.KeepRemoved(removed);
-            if (!deleted) return fail(toldText());
+            if (!deleted)
+                return fail(GetMessageOr(kMsgReplacedPositionNotDeleted,
+                                         QStringLiteral("the position \"%1\" it replaces could not be deleted: %2"))
+                                .arg(otherName, AsCause(QStringList{notDeleted} << notPutBack)));
             if (const QString left = files.KeptFileStillThere(); !left.isEmpty())
                 return fail(OldPositionFileNotRemoved(left));
         }

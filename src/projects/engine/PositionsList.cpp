@@ -285,13 +285,14 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
                 position->POS_NAME = replaced->Name;
                 position->Parent = -1;
                 QList<WDPosition::KeptFile> removed;
-                told.Texts.clear();
-                const bool deleted = position->Delete(db, topLevel, &removed, &told);
+                QString notDeleted;
+                QStringList notPutBack;
+                const bool deleted = position->TryDelete(db, topLevel, &removed, notDeleted, notPutBack);
                 files.KeepRemoved(removed);
                 if (!deleted) {
                     refused = GetMessageOr(kMsgReplacedPositionNotDeleted,
                                            QStringLiteral("the position \"%1\" it replaces could not be deleted: %2"))
-                                  .arg(replaced->Name, toldText());
+                                  .arg(replaced->Name, AsCause(QStringList{notDeleted} << notPutBack));
                     return false;
                 }
                 // A file of it that stays would be loaded in place of the copy's rows.
