@@ -56,6 +56,19 @@ inline ::testing::AssertionResult TellsCause(const QString& told, DbFault f) {
     return ::testing::AssertionSuccess();
 }
 
+// A reason a table of cases expects in a message: the text of a refusal of
+// the test's own making (a trigger's), or kNotWritable, the program's cause
+// for a connection that may only read.
+inline constexpr const char* kNotWritable = "(the database file cannot be written)";
+// kHeld: the program's cause for a database another connection holds.
+inline constexpr const char* kHeld = "(another program is using the database)";
+inline ::testing::AssertionResult TellsReason(const QString& told, const char* reason) {
+    if (qstrcmp(reason, kNotWritable) == 0) return TellsCause(told, DbFault::ReadOnly);
+    if (qstrcmp(reason, kHeld) == 0) return TellsCause(told, DbFault::Held);
+    if (told.contains(QString::fromUtf8(reason))) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << reason << "\" in: " << qPrintable(told);
+}
+
 // `fault` on the database of `db` while this lives: another connection holds
 // it in an exclusive transaction (and the wait for it is short), `db` may
 // only read, or the database may grow no more and a write to any of
