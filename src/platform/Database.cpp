@@ -159,11 +159,16 @@ QString EngineText(const QSqlError& error) {
 
 // The one place a database failure becomes the text a message tells: the
 // engine's English stays out of it wherever the cause is a common one.
+QString CauseWords(DatabaseCause cause) {
+    const QString english = EnglishCauseWords(cause);
+    if (english.isEmpty()) return english;
+    return g_causeWords ? g_causeWords(cause, english) : english;
+}
+
 QString ErrorText(const QSqlError& error) {
     const DatabaseCause cause = CauseOf(error);
-    const QString english = EnglishCauseWords(cause);
-    if (english.isEmpty()) return EngineText(error);
-    return g_causeWords ? g_causeWords(cause, english) : english;
+    if (EnglishCauseWords(cause).isEmpty()) return EngineText(error);
+    return CauseWords(cause);
 }
 
 QString FoldCase(const QString& text) { return text.toCaseFolded(); }

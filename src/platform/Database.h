@@ -41,6 +41,8 @@ DatabaseCauseWords SetDatabaseCauseWords(DatabaseCauseWords words);
 // The English words of a common cause ("another program is using the
 // database"); empty for None and Other.
 QString EnglishCauseWords(DatabaseCause cause);
+// The words of a common cause as ErrorText tells it (in the installed words).
+QString CauseWords(DatabaseCause cause);
 
 // Told once a statement has waited a moment for another program to let go of
 // the database at `path` (the wait itself lasts a few seconds at most):

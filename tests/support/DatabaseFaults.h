@@ -89,8 +89,8 @@ public:
                 ok_ = db.Exec(QStringLiteral("CREATE TABLE main.kesto_fault_room (b BLOB)"));
                 for (const QString& t : tables)
                     for (const char* what : {"INSERT", "UPDATE", "DELETE"})
-                        ok_ = ok_ && db.Exec(QStringLiteral("CREATE TEMP TRIGGER kesto_fault_%1_%2 AFTER %3 ON main.%1 "
-                                                            "BEGIN INSERT INTO main.kesto_fault_room VALUES "
+                        ok_ = ok_ && db.Exec(QStringLiteral("CREATE TEMP TRIGGER kesto_fault_%1_%2 AFTER %3 ON %1 "
+                                                            "BEGIN INSERT INTO kesto_fault_room VALUES "
                                                             "(zeroblob(200000)); END")
                                                  .arg(t, QString::fromLatin1(what).toLower(), QString::fromLatin1(what)));
                 const auto pages = db.Scalar(QStringLiteral("PRAGMA page_count"));

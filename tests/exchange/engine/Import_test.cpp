@@ -386,7 +386,7 @@ TEST_F(ImportTest, AProjectTheDatabaseRefusesIsNamedAsNotTakenIn) {
             SCOPED_TRACE(testing::Message() << test::DbFaultName(fault) << " in language " << lang);
             told.Texts.clear();
             test::ScopedDbFault refusing(targetProjects, fault, {"PROJ_GENERAL", "POSITIONS"});
-            ASSERT_TRUE(refusing.Ok());
+            ASSERT_TRUE(refusing.Ok()) << qPrintable(targetProjects.LastError());
             EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told));
             refusing.Undo();
             ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
