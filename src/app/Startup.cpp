@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QThread>
@@ -29,10 +30,81 @@
 
 namespace kesto {
 
+namespace {
+
+// A database another program holds: said so, and waited for again as long as
+// the user asks. True once it is connected; false when the user would rather
+// choose another file (`cancelled` false) or stop (`cancelled` true).
+bool WaitForHeldDatabase(AppState& state, AppState::Which which, bool& cancelled) {
+    const bool projects = which == AppState::Which::Projects;
+    Database& db = projects ? state.ADOConnection1 : state.ADOConnection2;
+    cancelled = false;
+    while (db.LastCause() == DatabaseCause::InUse) {
+        const QString path = projects ? state.ProjectsDbPath : state.SettingsDbPath;
+        const int choice = Dialogs().AskChoice(
+            GetMessageOr(kMsgStartDbInUse,
+                         QStringLiteral("The %1 database \"%2\" is in use by another program. Kesto waited for it "
+                                        "a few seconds: wait for it again, or choose another file?"))
+                .arg(projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS"), path),
+            QStringLiteral("Kesto"),
+            {GetMessageOr(kMsgStartWaitAgain, QStringLiteral("Wait again")),
+             GetMessageOr(kMsgStartChooseOther, QStringLiteral("Choose another file"))},
+            MsgIcon::Warning);
+        if (choice < 0) {
+            cancelled = true;
+            return false;
+        }
+        if (choice == 1) return false;
+        if (projects ? state.ConnectProjectsDb() : state.ConnectSettingsDb()) return true;
+    }
+    return false;
+}
+
+// The window that says the program waits for a database another program
+// holds; it stays until the start-up's questions are over.
+QLabel* g_waitNotice = nullptr;
+
+void ShowDatabaseWait(const QString& path) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!g_waitNotice) {
+        g_waitNotice = new QLabel();
+        g_waitNotice->setWindowTitle(QStringLiteral("Kesto"));
+        g_waitNotice->setMargin(24);
+    }
+    g_waitNotice->setText(GetMessageOr(kMsgStartWaitingForDb,
+                                       QStringLiteral("The database \"%1\" is in use by another program: "
+                                                      "waiting for it..."))
+                              .arg(path));
+    g_waitNotice->show();
+    g_waitNotice->raise();
+    // Painted, while nothing the user does is taken in the middle of a statement.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Shows the waits of the start-up for its scope.
+class StartupWaitsShown {
+public:
+    StartupWaitsShown() : prev_(SetBusyNotice(&ShowDatabaseWait)) {}
+    ~StartupWaitsShown() {
+        SetBusyNotice(prev_);
+        delete g_waitNotice;
+        g_waitNotice = nullptr;
+    }
+
+private:
+    BusyNotice prev_;
+};
+
+}  // namespace
+
 bool AskForDatabase(AppState& state, AppState::Which which) {
     const bool projects = which == AppState::Which::Projects;
-    Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
-                               : QStringLiteral("Cannot find the SETTINGS database!"));
+    bool cancelled = false;
+    if (WaitForHeldDatabase(state, which, cancelled)) return true;
+    if (cancelled) return false;
+    if ((projects ? state.ADOConnection1 : state.ADOConnection2).LastCause() != DatabaseCause::InUse)
+        Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
+                                   : QStringLiteral("Cannot find the SETTINGS database!"));
     const auto chosen = Dialogs().ChooseOpenFile(projects ? QStringLiteral("Select the PROJECTS database...")
                                                           : QStringLiteral("Select the SETTINGS database..."),
                                                  QStringLiteral("Database files (*.mdb)|*.mdb"));
@@ -149,8 +221,11 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
     try {
         AppState& state = program.State();
-        state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
-        configKept = AskForMissingDatabases(state);
+        {
+            const StartupWaitsShown waitsShown;
+            state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
+            configKept = AskForMissingDatabases(state);
+        }
         CreateStartupForms(state);
         program.InstallMain(F_Main);
 

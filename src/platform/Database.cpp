@@ -66,12 +66,109 @@ bool LooksLikeSqlite(const QString& path) {
 }
 }  // namespace
 
-QString ErrorText(const QSqlError& error) {
+DatabaseCause CauseOfCode(int code) {
+    switch (code) {
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_SHORT_READ: return DatabaseCause::NotReadable;
+        default: break;
+    }
+    switch (code & 0xff) {
+        case SQLITE_OK: return DatabaseCause::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: return DatabaseCause::InUse;
+        case SQLITE_READONLY:
+        case SQLITE_IOERR: return DatabaseCause::NotWritable;
+        case SQLITE_FULL: return DatabaseCause::DiskFull;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return DatabaseCause::Damaged;
+        case SQLITE_CANTOPEN: return DatabaseCause::CannotOpen;
+        default: return DatabaseCause::Other;
+    }
+}
+
+DatabaseCause CauseOf(const QSqlError& error) {
+    if (!error.isValid()) return DatabaseCause::None;
+    bool number = false;
+    const int code = error.nativeErrorCode().toInt(&number);
+    if (!number || code == SQLITE_OK) return DatabaseCause::Other;
+    return CauseOfCode(code);
+}
+
+namespace {
+DatabaseCauseWords g_causeWords = nullptr;
+BusyNotice g_busyNotice = nullptr;
+
+// A database another program holds is waited for this long, in steps.
+int g_busyWaitMs = 5000;
+constexpr int kBusyStepMs = 20;
+// The wait is told once it has lasted this many steps.
+constexpr int kBusyStepsUntold = 10;
+}  // namespace
+
+int SetBusyWaitMs(int ms) {
+    const int prev = g_busyWaitMs;
+    g_busyWaitMs = ms;
+    return prev;
+}
+
+BusyNotice SetBusyNotice(BusyNotice notice) {
+    const BusyNotice prev = g_busyNotice;
+    g_busyNotice = notice;
+    return prev;
+}
+
+// A second copy of the program holding a lock is waited for a few seconds
+// before a statement gives up; a wait that lasts is told.
+int Database::BusyWait(void* self, int count) {
+    if (count * kBusyStepMs >= g_busyWaitMs) return 0;
+    if (count == kBusyStepsUntold && g_busyNotice) {
+        const auto* db = static_cast<const Database*>(self);
+        g_busyNotice(db->path_.isEmpty() ? db->openingPath_ : db->path_);
+    }
+    sqlite3_sleep(kBusyStepMs);
+    return 1;
+}
+
+DatabaseCauseWords SetDatabaseCauseWords(DatabaseCauseWords words) {
+    const DatabaseCauseWords prev = g_causeWords;
+    g_causeWords = words;
+    return prev;
+}
+
+QString EnglishCauseWords(DatabaseCause cause) {
+    switch (cause) {
+        case DatabaseCause::InUse: return QStringLiteral("another program is using the database");
+        case DatabaseCause::NotWritable: return QStringLiteral("the database file cannot be written");
+        case DatabaseCause::NotReadable: return QStringLiteral("the database file cannot be read");
+        case DatabaseCause::DiskFull: return QStringLiteral("the disk is full");
+        case DatabaseCause::Damaged: return QStringLiteral("the database file is damaged");
+        case DatabaseCause::CannotOpen: return QStringLiteral("the database file cannot be opened");
+        case DatabaseCause::None:
+        case DatabaseCause::Other: break;
+    }
+    return QString();
+}
+
+QString EngineText(const QSqlError& error) {
     const QString cause = error.databaseText().trimmed();
     const QString driver = error.driverText().trimmed();
     if (cause.isEmpty()) return driver;
     if (driver.isEmpty()) return cause;
     return QStringLiteral("%1 (%2)").arg(cause, driver);
+}
+
+// The one place a database failure becomes the text a message tells: the
+// engine's English stays out of it wherever the cause is a common one.
+QString CauseWords(DatabaseCause cause) {
+    const QString english = EnglishCauseWords(cause);
+    if (english.isEmpty()) return english;
+    return g_causeWords ? g_causeWords(cause, english) : english;
+}
+
+QString ErrorText(const QSqlError& error) {
+    const DatabaseCause cause = CauseOf(error);
+    if (EnglishCauseWords(cause).isEmpty()) return EngineText(error);
+    return CauseWords(cause);
 }
 
 QString FoldCase(const QString& text) { return text.toCaseFolded(); }
@@ -93,7 +190,9 @@ QSqlDatabase Database::Handle() const { return QSqlDatabase::database(name_, fal
 bool Database::Open(const QString& path, const QStringList& requiredTables) {
     Close();
     lastError_.clear();
+    lastCause_ = DatabaseCause::None;
     openFailure_ = OpenFailure::None;
+    openingPath_ = path;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile()) {
         lastError_ = QStringLiteral("File not found: %1").arg(path);
@@ -108,10 +207,9 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         db.setDatabaseName(path);
-        // A second copy of the program holding a lock is waited for a few
-        // seconds before a statement gives up.
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(g_busyWaitMs));
         if (!db.open()) {
+            lastCause_ = CauseOf(db.lastError());
             lastError_ = ErrorText(db.lastError());
             openFailure_ = OpenFailure::Engine;
             db = QSqlDatabase();
@@ -119,11 +217,21 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
             return false;
         }
         RegisterFunctions(db);
+        const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
+            if (sqlite3* handle = *static_cast<sqlite3* const*>(h.data()))
+                sqlite3_busy_handler(handle, &Database::BusyWait, this);
     }
     for (const QString& t : requiredTables) {
-        if (!HasTable(t)) {
-            lastError_ = QStringLiteral("Table %1 is missing in %2").arg(t, path);
-            openFailure_ = OpenFailure::TableMissing;
+        // A file that cannot be read (another program holding it) is not
+        // taken for one that lacks the table.
+        const std::optional<bool> found = FindTable(t);
+        if (!found || !*found) {
+            if (found) {
+                lastError_ = QStringLiteral("Table %1 is missing in %2").arg(t, path);
+                lastCause_ = DatabaseCause::None;
+            }
+            openFailure_ = found ? OpenFailure::TableMissing : OpenFailure::Engine;
             Close();
             return false;
         }
@@ -151,11 +259,30 @@ bool Database::IsConnected() const {
     return db.isValid() && db.isOpen();
 }
 
-void Database::Remember(const QSqlQuery& q) { lastError_ = ErrorText(q.lastError()); }
+void Database::Remember(const QSqlQuery& q) { Remember(q.lastError()); }
+
+void Database::Remember(QSqlError error) {
+    // The driver leaves the code out of some refusals (a commit's): the
+    // connection still holds it.
+    bool number = false;
+    error.nativeErrorCode().toInt(&number);
+    if (!number && error.isValid()) {
+        const QSqlDatabase db = Handle();
+        const QVariant h = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
+            if (sqlite3* handle = *static_cast<sqlite3* const*>(h.data()))
+                error = QSqlError(error.driverText(), error.databaseText(), error.type(),
+                                  QString::number(sqlite3_extended_errcode(handle)));
+        }
+    }
+    lastCause_ = CauseOf(error);
+    lastError_ = ErrorText(error);
+}
 
 bool Database::Exec(const QString& sql, const QVariantList& params) {
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
+        lastCause_ = DatabaseCause::None;
         return false;
     }
     QSqlQuery q(Handle());
@@ -176,6 +303,7 @@ QSqlQuery Database::Query(const QString& sql, const QVariantList& params) {
     q.setForwardOnly(true);
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
+        lastCause_ = DatabaseCause::None;
         return q;
     }
     if (!q.prepare(sql)) {
@@ -236,12 +364,13 @@ QStringList Database::Columns(const QString& table) const {
 bool Database::Begin() {
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
+        lastCause_ = DatabaseCause::None;
         return false;
     }
     QSqlDatabase db = Handle();
     if (depth_ == 0) {
         if (!db.transaction()) {
-            lastError_ = ErrorText(db.lastError());
+            Remember(db.lastError());
             return false;
         }
     } else if (!Exec(QStringLiteral("SAVEPOINT kesto_%1").arg(depth_))) {
@@ -260,7 +389,7 @@ bool Database::Commit() {
     }
     QSqlDatabase db = Handle();
     if (!db.commit()) {
-        lastError_ = ErrorText(db.lastError());
+        Remember(db.lastError());
         return false;
     }
     depth_ = 0;

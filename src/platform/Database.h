@@ -15,6 +15,45 @@
 
 namespace kesto {
 
+// The common reasons a database refuses, told by the engine's error code.
+enum class DatabaseCause {
+    None,         // no failure
+    InUse,        // busy or locked: another program holds the database
+    NotWritable,  // read-only, or the file failed on a write
+    NotReadable,  // the file failed on a read
+    DiskFull,     // no room left for the database
+    Damaged,      // corrupt, or not a database
+    CannotOpen,   // the file could not be opened
+    Other,        // none of the above: the engine's own text tells it
+};
+// The cause of the engine's (extended or primary) result code `code`.
+DatabaseCause CauseOfCode(int code);
+// The cause of `error`, from its native error code; Other when it has none
+// that is among the common ones.
+DatabaseCause CauseOf(const QSqlError& error);
+
+// The words a common cause is told in, given its English words: installed by
+// the layer that knows the user's language, which returns its own text for
+// the cause (or the English one where it has none). Returns the previous
+// one; null keeps the English.
+using DatabaseCauseWords = QString (*)(DatabaseCause cause, const QString& english);
+DatabaseCauseWords SetDatabaseCauseWords(DatabaseCauseWords words);
+// The English words of a common cause ("another program is using the
+// database"); empty for None and Other.
+QString EnglishCauseWords(DatabaseCause cause);
+// The words of a common cause as ErrorText tells it (in the installed words).
+QString CauseWords(DatabaseCause cause);
+
+// Told once a statement has waited a moment for another program to let go of
+// the database at `path` (the wait itself lasts a few seconds at most):
+// installed by a caller that shows the wait. Returns the previous one; null
+// tells nothing.
+using BusyNotice = void (*)(const QString& path);
+BusyNotice SetBusyNotice(BusyNotice notice);
+// How long a statement waits for another program to let go of the database
+// before it gives up (5 s unless set), in milliseconds; returns the previous.
+int SetBusyWaitMs(int ms);
+
 class Database {
 public:
     // `name` is the connection's own name; two Database objects never share one.
@@ -33,6 +72,9 @@ public:
     bool IsConnected() const;
     QString Path() const { return path_; }
     QString LastError() const { return lastError_; }
+    // The cause of the last failure of the database engine (None when the
+    // last failure was none of the engine's, or there was none).
+    DatabaseCause LastCause() const { return lastCause_; }
 
     // Why the last Open failed, for a caller that says it in its own words:
     // LastError() then holds this layer's English text, or the database
@@ -69,20 +111,29 @@ public:
     QSqlDatabase Handle() const;
 
 private:
+    static int BusyWait(void* self, int count);
     void Remember(const QSqlQuery& q);
+    // Keeps `error` (of this connection) as the last failure, with the
+    // connection's own error code where the driver did not give one.
+    void Remember(QSqlError error);
 
     QString name_;
     QString path_;
+    QString openingPath_;
     QString lastError_;
+    DatabaseCause lastCause_ = DatabaseCause::None;
     OpenFailure openFailure_ = OpenFailure::None;
     int depth_ = 0;
 };
 
-// The text of a database failure: the database engine's own reason first,
-// then, apart from it in brackets, what the Qt driver was doing ("database
-// is locked (Unable to commit transaction)"); either alone where the other
-// is empty.
+// The text of a database failure, to follow the colon of a message: a common
+// cause in the program's words and the user's language; any other in the
+// database engine's own words (EngineText).
 QString ErrorText(const QSqlError& error);
+// The database engine's own reason first, then, apart from it in brackets,
+// what the Qt driver was doing ("no such table: X (Unable to execute
+// statement)"); either alone where the other is empty.
+QString EngineText(const QSqlError& error);
 
 // Searches by a text the user types. FoldedLike(column) is the condition that
 // the column's value matches the pattern bound to its "?", with the case of

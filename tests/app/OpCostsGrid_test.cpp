@@ -16,6 +16,7 @@
 #include "catalog/OpCosts.h"
 #include "app/engine/Messages.h"
 #include "platform/MessageSink.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 
 using namespace kesto;
@@ -157,7 +158,7 @@ TEST_F(OpCostsGrid, AMoveTheDatabaseRefusesNamesTheCostNotSavedInTheUsersLanguag
             const QString told = dialogs.Messages().front();
             EXPECT_TRUE(told.startsWith(GetMessage(kMsgRecordNotSaved).section(QStringLiteral("%2"), 0, 0).arg(component)))
                 << qPrintable(told);
-            EXPECT_TRUE(told.contains(QStringLiteral("readonly"))) << qPrintable(told);
+            EXPECT_TRUE(test::TellsCause(told, test::DbFault::ReadOnly));
             EXPECT_EQ(stored(), before) << "nothing stored";
             EXPECT_TRUE(d.IsEditing());
             EXPECT_EQ(d.CurrentRow(), 1);

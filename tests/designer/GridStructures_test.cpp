@@ -18,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "support/DatabaseFaults.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -216,7 +217,7 @@ TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage
         const char* reason;
         const char* table;  // the row writers name the table refused
     } refusals[] = {
-        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly", nullptr},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", test::kNotWritable, nullptr},
         {"CREATE TRIGGER refuse BEFORE INSERT ON WDS_Lines BEGIN SELECT RAISE(ABORT, 'refused here'); END",
          "DROP TRIGGER refuse", "refused here", "WDS_Lines"},
         {"CREATE TRIGGER refuse BEFORE INSERT ON WDS_Corners BEGIN SELECT RAISE(ABORT, 'refused here'); END",
@@ -237,7 +238,7 @@ TEST_F(GridStructuresTest, AStructureTheDatabaseRefusesIsNamedInTheUsersLanguage
         EXPECT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
         const QString text = told.Texts.value(0);
         EXPECT_TRUE(text.startsWith(GetMessage(kMsgStructureNotSaved).section("%2", 0, 0).arg("5"))) << qPrintable(text);
-        EXPECT_TRUE(text.contains(r.reason)) << qPrintable(text);
+        EXPECT_TRUE(test::TellsReason(text, r.reason)) << qPrintable(text);
         if (r.table)
             EXPECT_TRUE(text.contains(GetMessage(kMsgTableNotWritten).section("%2", 0, 0).arg(r.table).mid(1)))
                 << qPrintable(text);

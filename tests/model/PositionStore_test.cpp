@@ -805,8 +805,10 @@ TEST_F(PositionStore, ADeleteThatCannotLandWholeChangesNothingAndIsToldOnce) {
          "nu a putut fi sters: in dosarul lui nu se poate scrie."},
         {"rows refused", 1, Fault::Trigger, "The position \"W1\" was not deleted: ", "the lines are kept"},
         {"rows refused, Romanian", 2, Fault::Trigger, "Pozitia \"W1\" nu a fost stearsa: ", "the lines are kept"},
-        {"database read-only", 1, Fault::QueryOnly, "The position \"W1\" was not deleted: ", "readonly"},
-        {"database read-only, Romanian", 2, Fault::QueryOnly, "Pozitia \"W1\" nu a fost stearsa: ", "readonly"},
+        {"database read-only", 1, Fault::QueryOnly, "The position \"W1\" was not deleted: ",
+         "the database file cannot be written."},
+        {"database read-only, Romanian", 2, Fault::QueryOnly, "Pozitia \"W1\" nu a fost stearsa: ",
+         "fisierul bazei de date nu poate fi scris."},
     };
     WDPosition w = Window("W1");
     ASSERT_TRUE(w.Save(db(), Here()));

@@ -1,4 +1,5 @@
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,6 +102,109 @@ TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
     db.Close();
     EXPECT_FALSE(db.Begin());
     EXPECT_EQ(db.LastError(), "Not connected");
+}
+
+// The common reasons the engine refuses are told by its error code in the
+// program's words, through the words installed for the user's language: the
+// database held by another connection (a read, a write, a commit, and the
+// required tables of an open), the connection that may only read, no room
+// left, a damaged file. Any other keeps the engine's own text.
+TEST(Database, ACommonRefusalIsToldByItsCodeInTheProgramsWords) {
+    EXPECT_EQ(CauseOfCode(5), DatabaseCause::InUse);
+    EXPECT_EQ(CauseOfCode(517), DatabaseCause::InUse);  // busy, snapshot
+    EXPECT_EQ(CauseOfCode(6), DatabaseCause::InUse);
+    EXPECT_EQ(CauseOfCode(8), DatabaseCause::NotWritable);
+    EXPECT_EQ(CauseOfCode(778), DatabaseCause::NotWritable);  // I/O error on a write
+    EXPECT_EQ(CauseOfCode(266), DatabaseCause::NotReadable);  // I/O error on a read
+    EXPECT_EQ(CauseOfCode(13), DatabaseCause::DiskFull);
+    EXPECT_EQ(CauseOfCode(11), DatabaseCause::Damaged);
+    EXPECT_EQ(CauseOfCode(26), DatabaseCause::Damaged);
+    EXPECT_EQ(CauseOfCode(14), DatabaseCause::CannotOpen);
+    EXPECT_EQ(CauseOfCode(19), DatabaseCause::Other);
+    EXPECT_EQ(ErrorText(QSqlError("Unable to fetch row", "database is locked", QSqlError::StatementError, "5")),
+              "another program is using the database");
+    EXPECT_EQ(ErrorText(QSqlError("Unable to fetch row", "disk I/O error", QSqlError::StatementError, "10")),
+              "the database file cannot be written");
+
+    // Words of the user's language, as the program installs them.
+    const DatabaseCauseWords before = SetDatabaseCauseWords([](DatabaseCause c, const QString& english) {
+        return c == DatabaseCause::InUse ? QStringLiteral("un alt program foloseste baza de date")
+                                         : QStringLiteral("[%1]").arg(english);
+    });
+    const int waitBefore = SetBusyWaitMs(60);
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("refusing.mdb"));
+    MakeTable(path);
+    Database db(QStringLiteral("refusing"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    {
+        Database holder(QStringLiteral("holding"));
+        ASSERT_TRUE(holder.Open(path));
+        ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        EXPECT_EQ(db.LastCause(), DatabaseCause::InUse);
+        EXPECT_EQ(db.LastError(), "un alt program foloseste baza de date");
+        QSqlQuery q = db.Query(QStringLiteral("SELECT v FROM t"));
+        while (q.next()) {
+        }
+        EXPECT_TRUE(db.ReadFailed(q));
+        EXPECT_EQ(db.LastError(), "un alt program foloseste baza de date");
+        Database opening(QStringLiteral("opening"));
+        EXPECT_FALSE(opening.Open(path, {QStringLiteral("t")}));
+        EXPECT_EQ(opening.LastOpenFailure(), Database::OpenFailure::Engine) << "not taken for a missing table";
+        EXPECT_EQ(opening.LastCause(), DatabaseCause::InUse);
+        EXPECT_EQ(opening.LastError(), "un alt program foloseste baza de date");
+        holder.Exec(QStringLiteral("ROLLBACK"));
+    }
+    {
+        // A commit the other connection's read keeps from landing.
+        ASSERT_TRUE(db.Begin());
+        ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        Database reader(QStringLiteral("reading"));
+        ASSERT_TRUE(reader.Open(path));
+        ASSERT_TRUE(reader.Exec(QStringLiteral("BEGIN")));
+        QSqlQuery r = reader.Query(QStringLiteral("SELECT v FROM t"));
+        ASSERT_TRUE(r.isActive());
+        r.next();
+        EXPECT_FALSE(db.Commit());
+        EXPECT_EQ(db.LastCause(), DatabaseCause::InUse);
+        EXPECT_EQ(db.LastError(), "un alt program foloseste baza de date");
+        r.finish();
+        reader.Exec(QStringLiteral("ROLLBACK"));
+        db.Rollback();
+    }
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = ON")));
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::NotWritable);
+    EXPECT_EQ(db.LastError(), "[the database file cannot be written]");
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = OFF")));
+    const auto pages = db.Scalar(QStringLiteral("PRAGMA page_count"));
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages->toLongLong())));
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (zeroblob(100000))")));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::DiskFull);
+    EXPECT_EQ(db.LastError(), "[the disk is full]");
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::Other);
+    EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
+    db.Close();
+
+    // A file whose pages past the header are garbage.
+    const QString damaged = dir.File(QStringLiteral("damaged.mdb"));
+    MakeTable(damaged);
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(100));
+        f.write(QByteArray(int(f.size()) - 100, '\x5a'));
+    }
+    Database broken(QStringLiteral("broken"));
+    EXPECT_FALSE(broken.Open(damaged, {QStringLiteral("t")}));
+    EXPECT_EQ(broken.LastCause(), DatabaseCause::Damaged) << qPrintable(broken.LastError());
+    EXPECT_EQ(broken.LastError(), "[the database file is damaged]");
+
+    SetBusyWaitMs(waitBefore);
+    SetDatabaseCauseWords(before);
 }
 
 // A write run through WhyNotStored lands whole or not at all, and the reason

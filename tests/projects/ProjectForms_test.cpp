@@ -51,6 +51,7 @@
 #include "support/Poller.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
+#include "support/DatabaseFaults.h"
 
 using namespace kesto;
 
@@ -2207,7 +2208,7 @@ TEST_F(ProjectForms, AListOfProjectsTheDatabaseCannotReadIsToldAsNotRead) {
         for (int i = 0; i < 1000 && dialogs.Messages().isEmpty(); ++i) QCoreApplication::processEvents();
         ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
         EXPECT_TRUE(dialogs.Messages()[0].startsWith(prefix)) << qPrintable(dialogs.Messages()[0]);
-        EXPECT_TRUE(dialogs.Messages()[0].contains("locked")) << qPrintable(dialogs.Messages()[0]);
+        EXPECT_TRUE(test::TellsCause(dialogs.Messages()[0], test::DbFault::Held));
         EXPECT_TRUE(s->Rows().isEmpty());
         // A search typed while it cannot be read is told too.
         s->Edit1->setText("dem");

@@ -39,6 +39,7 @@
 #include "stock/Transactions.h"
 #include "stock/engine/StockRules.h"
 #include "stock/StockFixture.h"
+#include "support/DatabaseFaults.h"
 #include "support/Keyboard.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
@@ -1019,7 +1020,7 @@ TEST_F(StockForms, AMovementTheDatabaseRefusesNamesTheLineNotStoredInTheUsersLan
             ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
             const QString told = dialogs.Messages().front();
             EXPECT_TRUE(told.startsWith(GetMessage(c.message).arg(QString()))) << qPrintable(told);
-            EXPECT_TRUE(told.contains("readonly")) << qPrintable(told);
+            EXPECT_TRUE(test::TellsCause(told, test::DbFault::ReadOnly));
             EXPECT_EQ(Pieces("C50-01", ""), before);
             EXPECT_EQ(item->text(), "C50-01") << "what was typed stays";
             delete F_Stocks;

@@ -18,6 +18,10 @@
 
 namespace kesto::test {
 
+// The cause a read refused by a database another connection holds is told
+// by, in the loaded language.
+inline QString HeldCause() { return GetMessageOr(kMsgDbInUse, EnglishCauseWords(DatabaseCause::InUse)); }
+
 struct RefusedRead {
     const char* what;
     Database* db;   // the database read
@@ -55,7 +59,8 @@ inline void ExpectEachRefusedReadIsTold(Database& settings, const std::vector<Re
             const QString& text = told.Texts.front();
             EXPECT_TRUE(text.startsWith(GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg(r.table)))
                 << qPrintable(text);
-            EXPECT_TRUE(text.contains(QStringLiteral("locked"))) << qPrintable(text);
+            EXPECT_TRUE(text.contains(HeldCause())) << qPrintable(text);
+            EXPECT_FALSE(text.contains(QStringLiteral("locked"))) << "the engine's English: " << qPrintable(text);
             ExpectWholeSentence(text);
         }
     }
@@ -113,7 +118,7 @@ inline QString RunRefused(Database& db, Database& holder, bool partWay, const QS
     }
     read();
     if (!partWay) EXPECT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
-    return partWay ? ReadFailingPartWay::Reason() : QStringLiteral("locked");
+    return partWay ? ReadFailingPartWay::Reason() : HeldCause();
 }
 
 // Runs `body` with the messages of `settings` in English, then in Romanian

@@ -186,7 +186,9 @@ bool AppState::Connect(Which which) {
 
     bool usedDefault = false;
     db.Close();
-    if (!db.Open(path, required)) {
+    // A database another program holds is there: it is not traded for the
+    // default file, nor waited for twice.
+    if (!db.Open(path, required) && db.LastCause() != DatabaseCause::InUse) {
         db.Close();
         if (db.Open(defaultFile, required)) {
             path = defaultFile;

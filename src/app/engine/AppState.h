@@ -85,7 +85,9 @@ struct AppState {
 
     // Connect a database by its fallback chain: the configured file, then the
     // default file in the program folder; false when neither opens (the form
-    // then asks the user for a file).
+    // then asks the user for a file). A configured file that another program
+    // holds is not traded for the default one (LastCause() of the connection
+    // tells it).
     enum class Which { Projects, Settings };
     bool ConnectProjectsDb();
     bool ConnectSettingsDb();

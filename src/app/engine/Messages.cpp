@@ -64,6 +64,25 @@ const QString* FindLoadedMessage(int id) {
 }
 }  // namespace
 
+namespace {
+// A database's refusal told in the loaded language: installed for every
+// program that holds the message table.
+QString DatabaseCauseInLanguage(DatabaseCause cause, const QString& english) {
+    switch (cause) {
+        case DatabaseCause::InUse: return GetMessageOr(kMsgDbInUse, english);
+        case DatabaseCause::NotWritable: return GetMessageOr(kMsgDbNotWritable, english);
+        case DatabaseCause::NotReadable: return GetMessageOr(kMsgDbNotReadable, english);
+        case DatabaseCause::DiskFull: return GetMessageOr(kMsgDiskFull, english);
+        case DatabaseCause::Damaged: return GetMessageOr(kMsgDbDamaged, english);
+        case DatabaseCause::CannotOpen: return GetMessageOr(kMsgDbCannotOpen, english);
+        case DatabaseCause::None:
+        case DatabaseCause::Other: break;
+    }
+    return english;
+}
+[[maybe_unused]] const bool g_causeWordsInstalled = (SetDatabaseCauseWords(&DatabaseCauseInLanguage), true);
+}  // namespace
+
 QString GetMessage(int id) {
     const QString* text = FindLoadedMessage(id);
     return text ? *text : QStringLiteral("Unknown message (id=%1) !").arg(id);

@@ -472,5 +472,21 @@ inline constexpr int kMsgItsFileNotRead = 6511;
 inline constexpr int kMsgNotAPlainFile = 6512;
 inline constexpr int kMsgFileNotReadable = 6513;
 inline constexpr int kMsgReadRefused = 6514;
+// Why the database refused, in the program's words (the disk being full is
+// kMsgDiskFull): another program holds it, the file cannot be written, read
+// or opened, or it is damaged.
+inline constexpr int kMsgDbInUse = 6420;
+inline constexpr int kMsgDbNotWritable = 6421;
+inline constexpr int kMsgDbNotReadable = 6422;
+inline constexpr int kMsgDbDamaged = 6423;
+inline constexpr int kMsgDbCannotOpen = 6424;
+
+// A database another program holds at the start (%1 PROJECTS or SETTINGS,
+// %2 its file), the choices offered, and the window shown while the program
+// waits for one (%1 its file).
+inline constexpr int kMsgStartDbInUse = 6425;
+inline constexpr int kMsgStartWaitAgain = 6426;
+inline constexpr int kMsgStartChooseOther = 6427;
+inline constexpr int kMsgStartWaitingForDb = 6428;
 
 }  // namespace kesto

@@ -338,8 +338,14 @@ SaveCheck CheckBeforeSave(DesignerSession& session, DesignerSaveState& state, Da
     check.Clash = FindNameClash(session.EditedPosition(), state, projects, &check.ClashName, &unread);
     // A position of the same name might be among those not read: nothing is
     // stored that could stand beside it.
+    // It is told as the save that did not happen, for a new position as for
+    // a stored one.
     if (unread) {
-        TellTableNotRead(messages, QStringLiteral("POSITIONS"), projects.LastError());
+        messages.Message(
+            AsSentence(GetMessageOr(kMsgPositionNotSaved, QStringLiteral("The position \"%1\" was not saved: %2"))
+                           .arg(session.EditedPosition().POS_NAME,
+                                AsCause(TableNotRead(QStringLiteral("POSITIONS"), projects.LastError())))),
+            MsgIcon::Error);
         return check;
     }
     check.Ok = true;

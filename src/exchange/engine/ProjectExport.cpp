@@ -127,7 +127,12 @@ bool ExportProjects(Database& projectsDb, Database& settingsDb, const QList<int3
     // nothing) is a fault of the file, whatever row was being written.
     const QString told = why.Texts.join(QLatin1Char('\n'));
     if (!ok) {
-        diskFull = told.contains(QLatin1String(sqlite3_errstr(SQLITE_FULL)));
+        // Told in the program's words, or (the file's creation) in the engine's.
+        diskFull = told.contains(CauseWords(DatabaseCause::DiskFull)) ||
+                   told.contains(QLatin1String(sqlite3_errstr(SQLITE_FULL)));
+        for (const DatabaseCause refusal : {DatabaseCause::DiskFull, DatabaseCause::NotWritable,
+                                            DatabaseCause::NotReadable, DatabaseCause::CannotOpen})
+            if (told.contains(CauseWords(refusal))) fault = kMsgExportNotCreated;
         for (const int refusal : {SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CANTOPEN})
             if (told.contains(QLatin1String(sqlite3_errstr(refusal)))) fault = kMsgExportNotCreated;
     }

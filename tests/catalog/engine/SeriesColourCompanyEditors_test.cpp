@@ -14,6 +14,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
@@ -381,8 +382,9 @@ TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLa
     for (const int lang : {1, 2}) {
         CollectedMessages loadNotes;
         ASSERT_TRUE(LoadMessages(db, lang, loadNotes));
-        for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.what << " in language " << lang);
+        for (const Case& c : cases)
+        for (const test::DbFault fault : test::kDbFaults) {
+            SCOPED_TRACE(testing::Message() << c.what << ", " << test::DbFaultName(fault) << ", in language " << lang);
             dialogs.Clear();
             RecordEditor e(db, c.setup(), DialogsSink());
             ASSERT_TRUE(e.Open());
@@ -394,7 +396,8 @@ TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLa
             const QList<QVariantList> before = Rows(db, table);
             const QString field = QString::fromLatin1(c.field);
             if (c.field) ASSERT_TRUE(d.SetText(field, QString::fromLatin1(c.typed)));
-            ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = ON")));
+            test::ScopedDbFault refusing(db, fault, {table});
+            ASSERT_TRUE(refusing.Ok());
             switch (c.way) {
             case Way::Post: EXPECT_FALSE(e.Press(Button::Post)); break;
             case Way::Delete: EXPECT_FALSE(e.Press(Button::Delete)); break;
@@ -404,13 +407,13 @@ TEST_F(EditorsFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUsersLa
             case Way::CopyAsNew: EXPECT_FALSE(e.CopyAsNew()); break;
             case Way::CopyAtTheEnd: EXPECT_FALSE(CopyAsNewAtEnd(e, 1)); break;
             }
-            ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA query_only = OFF")));
+            refusing.Undo();
             ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
             const QString told = dialogs.Messages().front();
             // What was not stored, by its name, then the database's reason.
             EXPECT_TRUE(told.startsWith(GetMessage(c.message).section(QStringLiteral("%2"), 0, 0).arg(c.value)))
                 << qPrintable(told);
-            EXPECT_TRUE(told.contains(QStringLiteral("readonly"))) << qPrintable(told);
+            EXPECT_TRUE(test::TellsCause(told, fault));
             EXPECT_EQ(Rows(db, table), before) << "nothing half-stored";
             EXPECT_EQ(d.CurrentRow(), row);
             if (c.field) {
@@ -444,7 +447,7 @@ TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextO
         const QString told = dialogs.Messages().front();
         EXPECT_TRUE(told.startsWith(GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg("ITEMS")))
             << qPrintable(told);
-        EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
+        EXPECT_TRUE(test::TellsCause(told, test::DbFault::Held));
         EXPECT_FALSE(told.contains(QStringLiteral("missing"))) << qPrintable(told);
         test::ExpectWholeSentence(told);
         EXPECT_FALSE(e.Data().IsOpen());

@@ -17,6 +17,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "reports/output/engine/Csvdoc.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
@@ -226,7 +227,7 @@ TEST_F(TranslationFixture, PriceStatementOfTheExampleAndItsEffect) {
     ASSERT_TRUE(db().Exec("PRAGMA query_only = OFF"));
     ASSERT_EQ(told.Texts.size(), 1);
     EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgPricesNotChanged).arg(QString()))) << qPrintable(told.Texts[0]);
-    EXPECT_TRUE(told.Texts[0].contains("readonly")) << qPrintable(told.Texts[0]);
+    EXPECT_TRUE(test::TellsCause(told.Texts[0], test::DbFault::ReadOnly));
     EXPECT_EQ(Rows(db(), "SELECT ITEM_NO, ITEM_PRICE_UNIT FROM ITEMS ORDER BY rowid"), prices);
     told.Texts.clear();
     ASSERT_TRUE(RunPriceChange(db(), s, told)) << qPrintable(told.Texts.join('|'));
@@ -397,7 +398,7 @@ TEST_F(TranslationFixture, AnImportByMakersCodeWhoseItemsCannotBeReadImportsNoth
         ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
         EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgFileNotImported).arg(c.file).section("%2", 0, 0)))
             << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains("locked")) << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(test::TellsCause(told.Texts[0], test::DbFault::Held));
         EXPECT_EQ(Rows(db(), "SELECT item_no, item_designation FROM ITEMS ORDER BY rowid"), before);
     }
 }
@@ -463,7 +464,7 @@ TEST_F(TranslationFixture, AnImportTheDatabaseRefusesNamesTheFileNotImported) {
         const char* reason;   // what its reason says
     };
     const Case cases[] = {
-        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly"},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", test::kNotWritable},
         {"CREATE TRIGGER refuse BEFORE UPDATE ON culori WHEN NEW.cod_culoare = 'RAL7016' "
          "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
          "DROP TRIGGER refuse", "refused here"},
@@ -486,7 +487,7 @@ TEST_F(TranslationFixture, AnImportTheDatabaseRefusesNamesTheFileNotImported) {
             ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('\n'));
             EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgFileNotImported).section("%2", 0, 0).arg(c.file)))
                 << qPrintable(told.Texts[0]);
-            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(test::TellsReason(told.Texts[0], k.reason)) << qPrintable(told.Texts[0]);
             EXPECT_EQ(updated, 0);
             EXPECT_EQ(Rows(db(), "SELECT * FROM culori ORDER BY rowid"), before) << "nothing half-stored";
         }
@@ -512,7 +513,7 @@ TEST_F(TranslationFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUse
             drops << QStringLiteral("DROP TRIGGER %1").arg(name);
         }
     const Refusal refusals[] = {
-        {{"PRAGMA query_only = ON"}, {"PRAGMA query_only = OFF"}, "readonly"},
+        {{"PRAGMA query_only = ON"}, {"PRAGMA query_only = OFF"}, test::kNotWritable},
         {triggers, drops, "refused here"},
         // One row of a sheet: the others were stored before it.
         {{"CREATE TRIGGER refuse_row BEFORE INSERT ON Messages WHEN NEW.ID = 66 "
@@ -580,7 +581,7 @@ TEST_F(TranslationFixture, AWriteTheDatabaseRefusesNamesWhatWasNotStoredInTheUse
                 expected = expected.section('%', 0, 0);
                 EXPECT_TRUE(told.Texts[0].startsWith(expected)) << qPrintable(told.Texts[0]) << "\n"
                                                                 << qPrintable(expected);
-                EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+                EXPECT_TRUE(test::TellsReason(told.Texts[0], k.reason)) << qPrintable(told.Texts[0]);
                 EXPECT_EQ(stored(), before) << "nothing half-stored";
             }
         }

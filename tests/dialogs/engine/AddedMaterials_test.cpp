@@ -10,6 +10,7 @@
 #include "dialogs/engine/AddedMaterials.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
+#include "support/DatabaseFaults.h"
 #include "support/DemoDatabases.h"
 #include "support/RefusedReads.h"
 
@@ -155,11 +156,11 @@ TEST_F(AddedMaterials, RowsTheDatabaseRefusesNameThePositionInTheUsersLanguage) 
         const char *make, *undo, *reason;
         Database* on;
     } refusals[] = {
-        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly", &projects},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", test::kNotWritable, &projects},
         {"CREATE TRIGGER refuse BEFORE INSERT ON mat_add WHEN NEW.text = 'second' "
          "BEGIN SELECT RAISE(ABORT, 'refused here'); END",
          "DROP TRIGGER refuse", "refused here", &projects},
-        {"BEGIN EXCLUSIVE", "ROLLBACK", "locked", &holder},
+        {"BEGIN EXCLUSIVE", "ROLLBACK", test::kHeld, &holder},
     };
     const QList<AddedMaterialRow> rows{Row("K50-101", "", "", "first"), Row("K50-101", "", "", "second")};
     for (const int lang : {1, 2}) {
@@ -176,7 +177,7 @@ TEST_F(AddedMaterials, RowsTheDatabaseRefusesNameThePositionInTheUsersLanguage) 
             ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
             EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgAddedMaterialsNotSaved).section("%2", 0, 0).arg("W7")))
                 << qPrintable(told.Texts[0]);
-            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(told.Texts[0]);
+            EXPECT_TRUE(test::TellsReason(told.Texts[0], k.reason)) << qPrintable(told.Texts[0]);
             EXPECT_EQ(StoredItems(nr), QStringList{"K50-101"}) << "nothing half-stored";
             EXPECT_EQ(Stored(nr).front()[10], "kept");
             EXPECT_FALSE(projects.InTransaction());

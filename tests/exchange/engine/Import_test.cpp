@@ -13,6 +13,7 @@
 #include "exchange/engine/ProjectExport.h"
 #include "exchange/engine/ProjectImport.h"
 #include "ExchangeFixture.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 
 using namespace kesto;
@@ -356,7 +357,7 @@ TEST_F(ImportTest, AProjectTheDatabaseRefusesIsNamedAsNotTakenIn) {
         const char* reason;
     };
     const Case cases[] = {
-        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", "readonly"},
+        {"PRAGMA query_only = ON", "PRAGMA query_only = OFF", test::kNotWritable},
         {"CREATE TRIGGER refuse BEFORE INSERT ON POSITIONS BEGIN SELECT RAISE(ABORT, 'refused here'); END",
          "DROP TRIGGER refuse", "refused here"},
     };
@@ -373,7 +374,25 @@ TEST_F(ImportTest, AProjectTheDatabaseRefusesIsNamedAsNotTakenIn) {
             ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
             EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgProjectNotTakenIn).section("%2", 0, 0).arg("Demo")))
                 << qPrintable(Told());
-            EXPECT_TRUE(told.Texts[0].contains(k.reason)) << qPrintable(Told());
+            EXPECT_TRUE(test::TellsReason(told.Texts[0], k.reason)) << qPrintable(Told());
+            EXPECT_EQ(Everything(targetProjects), before) << "nothing half-stored";
+        }
+    }
+    // The common causes, in the program's words and no engine English.
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const test::DbFault fault : test::kDbFaults) {
+            SCOPED_TRACE(testing::Message() << test::DbFaultName(fault) << " in language " << lang);
+            told.Texts.clear();
+            test::ScopedDbFault refusing(targetProjects, fault, {"PROJ_GENERAL", "POSITIONS"});
+            ASSERT_TRUE(refusing.Ok()) << qPrintable(targetProjects.LastError());
+            EXPECT_FALSE(ImportProjects(file, targetProjects, {{FilePg(), "Demo"}}, {}, nullptr, told));
+            refusing.Undo();
+            ASSERT_EQ(told.Texts.size(), 1) << qPrintable(Told());
+            EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgProjectNotTakenIn).section("%2", 0, 0).arg("Demo")))
+                << qPrintable(Told());
+            EXPECT_TRUE(test::TellsCause(told.Texts[0], fault));
             EXPECT_EQ(Everything(targetProjects), before) << "nothing half-stored";
         }
     }

@@ -24,6 +24,7 @@
 #include "projects/engine/PreDefStructures.h"
 #include "projects/engine/PositionsList.h"
 #include "projects/engine/Projects.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 #include "model/ModelFixtures.h"
@@ -765,8 +766,8 @@ TEST_F(ProjectsFixture, AProjectDeleteTheDatabaseRefusesNamesTheProjectInTheUser
          "DROP TRIGGER keep", "The project \"Demo\" was not deleted: ", "kept"},
         {2, "CREATE TRIGGER keep BEFORE DELETE ON PROJ_PREFERENCES BEGIN SELECT RAISE(ABORT, 'kept'); END",
          "DROP TRIGGER keep", "Proiectul \"Demo\" nu a fost sters: ", "kept"},
-        {1, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "The project \"Demo\" was not deleted: ", "readonly"},
-        {2, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "Proiectul \"Demo\" nu a fost sters: ", "readonly"},
+        {1, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "The project \"Demo\" was not deleted: ", test::kNotWritable},
+        {2, "PRAGMA query_only = ON", "PRAGMA query_only = OFF", "Proiectul \"Demo\" nu a fost sters: ", test::kNotWritable},
     };
     const QList<int32_t> demo = PositionsOf(db(), 1);
     const QMap<QString, qlonglong> before = RowsOfPositions(db(), demo);
@@ -782,7 +783,7 @@ TEST_F(ProjectsFixture, AProjectDeleteTheDatabaseRefusesNamesTheProjectInTheUser
         ASSERT_TRUE(db().Exec(c.undo));
         ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join("\n---\n"));
         EXPECT_TRUE(told.Texts[0].startsWith(QString::fromUtf8(c.head))) << qPrintable(told.Texts[0]);
-        EXPECT_TRUE(told.Texts[0].contains(c.reason)) << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(test::TellsReason(told.Texts[0], c.reason)) << qPrintable(told.Texts[0]);
         EXPECT_EQ(RowsOfPositions(db(), demo), before);
         EXPECT_EQ(Count("PROJ_GENERAL", "PG_NR = 1"), 1);
         EXPECT_FALSE(db().InTransaction());

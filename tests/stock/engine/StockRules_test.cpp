@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "stock/engine/StockDatabases.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 
 using namespace kesto;
@@ -133,6 +134,33 @@ TEST_F(StockDbs, BalanceRulesPerKind) {
         EXPECT_EQ(r.messageId, c.message);
         EXPECT_EQ(Balances(), c.after);
     }
+}
+
+// A movement the database refuses for a common cause (held by another
+// connection, read-only, full) is told by the program's cause, in each
+// language, and leaves the balances as they were.
+TEST_F(StockDbs, AMovementTheDatabaseRefusesTellsTheProgramsCause) {
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(settings, lang, loadNotes));
+        for (const bool takeOut : {false, true})
+            for (const test::DbFault fault : test::kDbFaults) {
+                SCOPED_TRACE(testing::Message() << test::DbFaultName(fault) << (takeOut ? ", take-out" : ", addition")
+                                                << ", language " << lang);
+                ASSERT_TRUE(projects.Exec("DELETE FROM Stocks"));
+                Put("C50-01", 5, QVariant(), "");
+                const QStringList before = Balances();
+                const StockMove move{StockKind::Pieces, "C50-01", "", "", 2, 0};
+                test::ScopedDbFault refusing(projects, fault, {"Stocks"});
+                ASSERT_TRUE(refusing.Ok());
+                const StockResult r = takeOut ? TakeFromStock(projects, move) : AddToStock(projects, move);
+                refusing.Undo();
+                EXPECT_FALSE(r.ok);
+                EXPECT_TRUE(test::TellsCause(r.error, fault));
+                EXPECT_EQ(Balances(), before);
+            }
+    }
+    MessageTable.clear();
 }
 
 TEST_F(StockDbs, StockRowsOfAnItemAndColour) {
