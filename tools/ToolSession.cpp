@@ -86,13 +86,19 @@ bool ToolSession::Open(const QString& projectsPath, const QString& settingsPath)
     // What the loads say is printed once the catalog is read; a message table
     // that cannot be read is this tool's error.
     CollectedMessages catalogMessages;
-    if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, catalogMessages)) {
+    bool cachesWhole = true;
+    if (!ReopenCatalog(state_.ADOConnection2, state_.LangId, {}, catalogMessages, &cachesWhole)) {
         Error(QStringLiteral("cannot read the messages of the SETTINGS database %1: %2")
                   .arg(settings, catalogMessages.Texts.join(QLatin1Char('\n'))));
         return false;
     }
     StderrMessageSink printed;
     for (const QString& text : catalogMessages.Texts) printed.Message(text);
+    // Whatever is worked out of a catalog read short would be short too.
+    if (!cachesWhole) {
+        Error(QStringLiteral("the catalog of the SETTINGS database %1 could not be read whole").arg(settings));
+        return false;
+    }
     return true;
 }
 

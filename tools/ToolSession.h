@@ -25,7 +25,8 @@ public:
 
     // Opens the PROJECTS database and the SETTINGS database (by default
     // "db2.mdb" beside it), loads the messages and the catalog caches. False,
-    // and told why, when either cannot be opened.
+    // and told why, when either cannot be opened or a cache's table cannot
+    // be read whole.
     bool Open(const QString& projectsPath, const QString& settingsPath);
 
     // The project given by its number or its name; it becomes the current

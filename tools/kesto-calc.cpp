@@ -27,8 +27,10 @@
 // Messages go to standard error. The settings database defaults to "db2.mdb"
 // beside the projects database. Exit code 0 when every position was loaded
 // and calculated (and the sheet printed), 1 when one could not be loaded or
-// was refused by the calculation (or the sheet not written), 2 on a usage
-// error, 3 with --cut when a piece fits no bar (what could be cut is printed).
+// was refused by the calculation, when the catalog or a read the materials or
+// their prices need could not be read (no report or sheet is then written), or
+// when the sheet was not written, 2 on a usage error, 3 with --cut when a
+// piece fits no bar (what could be cut is printed).
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -78,8 +80,9 @@ int Usage() {
                  "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n"
-                 "exit status: 0 done; 1 a position not loaded or refused by the calculation, or the file not\n"
-                 "written; 2 a usage error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
+                 "exit status: 0 done; 1 a position not loaded or refused by the calculation, the catalog or a\n"
+                 "read the prices need not read (no file is then written), or the file not written; 2 a usage\n"
+                 "error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
     return kExitUsage;
 }
 
@@ -174,7 +177,10 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     }
 
     StderrMessageSink messages;
-    const CalcContext context = ToolCalcContext(session, messages);
+    CalcContext context = ToolCalcContext(session, messages);
+    // A nested position that cannot be looked up leaves the materials short.
+    bool readsFailed = false;
+    context.ReadsFailed = &readsFailed;
 
     int rc = kExitOk;
     MyNewLines merged(kUnboundedMaterials);
@@ -190,6 +196,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         p->BuildSurfaces(&messages);
         // A position the calculation refused (told why on standard error).
         if (!Calculate(*p, context)) rc = kExitNotLoaded;
+        if (readsFailed) rc = kExitNotLoaded;
         if (!cut && !report) {
             Print(*p);
             continue;
@@ -201,6 +208,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
             l->Level = 0;
         }
     }
+    // A report made of materials short of a read would be short too: none.
+    if (report && readsFailed) return kExitNotLoaded;
     if (report) {
         SortMaterialLines(merged);
         const int printed = PrintProjectReport(session, merged, reportOut);
@@ -319,6 +328,9 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     ReadCutConfig(CutConfigFile(), &context.Wastes);
     try {
         BuildReports(context, merged);
+    } catch (const RunStopped&) {
+        // Told where it failed; the report would leave it out: no file.
+        return kExitNotLoaded;
     } catch (const std::exception& e) {
         Err(QString::fromStdString(e.what()));
         return kExitNotLoaded;

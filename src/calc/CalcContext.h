@@ -32,6 +32,10 @@ struct CalcContext {
     bool DetailedOpCosts = false;
     // Receives every message of the run; never null.
     MessageSink* Messages = &DialogsSink();
+    // When given, set once a read the position's materials need fails (a
+    // nested position that cannot be looked up): the failure is told, and the
+    // materials are short of it, so a price must not be made of them.
+    bool* ReadsFailed = nullptr;
 
     MessageSink& Sink() const { return *Messages; }
 };

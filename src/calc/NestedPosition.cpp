@@ -86,9 +86,10 @@ NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
             if (!q.next()) {
                 // A nested position that cannot be looked up is not one the
                 // project lacks: told, once a calculation.
-                if (db->ReadFailed(q) && !told) {
+                if (db->ReadFailed(q)) {
+                    if (ctx.ReadsFailed) *ctx.ReadsFailed = true;
+                    if (!told) TellTableNotRead(ctx.Sink(), QStringLiteral("POSITIONS"), db->LastError());
                     told = true;
-                    TellTableNotRead(ctx.Sink(), QStringLiteral("POSITIONS"), db->LastError());
                 }
                 continue;
             }

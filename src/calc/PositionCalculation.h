@@ -58,7 +58,8 @@ using NestedSources = QHash<QString, std::shared_ptr<const WDPosition>>;
 // Reads the children named by the "#" glass of `p`'s fields from the
 // context's PROJECTS connection (their files from its position-files folder).
 // Nothing for a nested position itself, for a position never stored, or
-// without a connection; a child that cannot be read is left out.
+// without a connection; a child that cannot be read is left out. A lookup
+// that fails is told, once a calculation, and sets *context.ReadsFailed.
 NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& context);
 
 class PositionCalculation {

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <stdexcept>
 
 #include "platform/UserDialogs.h"
 
@@ -61,6 +62,29 @@ public:
 private:
     MessageSink& to_;
     QSet<QString> told_;
+};
+
+// Ends a run (a report being laid out) on a failure that has been told: what
+// the run made so far stays as it is, unfinished, and whoever catches it tells
+// nothing more.
+class RunStopped : public std::runtime_error {
+public:
+    RunStopped() : std::runtime_error("run stopped on a failure already told") {}
+};
+
+// Passes every message on and notes that one was told: for a step whose every
+// message is a failure that leaves its result short.
+class NotesTold : public MessageSink {
+public:
+    explicit NotesTold(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override {
+        Told = true;
+        to_.Message(text, icon);
+    }
+    bool Told = false;
+
+private:
+    MessageSink& to_;
 };
 
 // Writes every message as a line "message: TEXT" to standard error, as the

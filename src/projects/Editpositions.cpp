@@ -756,7 +756,6 @@ void TF_EditPositions::MyButton2Click() {
     ctx.Options.SimpleMode = s.SimpleMode;
     ctx.Options.TimeEstimation = s.TimeEstimation;
     ctx.Options.DetailedPrice = s.DetailedPrice;
-    LoadCostParameters(s.ADOConnection1, s.CurrentProject, ctx.Costs, DialogsSink());
     ctx.WindowVisible = [&window] { return window.isVisible(); };
     ctx.PositionDone = [&window] {
         QCoreApplication::processEvents();
@@ -766,9 +765,13 @@ void TF_EditPositions::MyButton2Click() {
     for (const PositionRow& r : selected) rows.append({r.PosNr, r.Name, r.Type});
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
+        // Costs that cannot be read would price every position short.
+        if (!LoadCostParameters(s.ADOConnection1, s.CurrentProject, ctx.Costs, ctx.Messages)) throw RunStopped();
         RunClientReport(ctx, rows);
         window.FinishReport();
         if (window.pb) window.pb->hide();
+    } catch (const RunStopped&) {
+        // Told where it failed; the pages laid out so far stay, unfinished.
     } catch (const std::exception& e) {
         // The pages laid out so far stay; the report is not finished.
         Dialogs().Message(QString::fromUtf8(e.what()), QString(), MsgIcon::Error);
@@ -819,6 +822,12 @@ void TF_EditPositions::butRaportClick() {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         RunGeneralReport(run, rows);
         QApplication::restoreOverrideCursor();
+    } catch (const RunStopped&) {
+        // Told where it failed: the report that would leave it out is not kept.
+        QApplication::restoreOverrideCursor();
+        if (window.pb) window.pb->hide();
+        window.close();
+        return;
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         if (window.pb) window.pb->hide();

@@ -534,7 +534,7 @@ ReadResult<R> ReadTableQt(Database& db, const QString& table, int capacity) {
 
 // Loads one cache from its table on `db`.
 template <class R>
-int LoadCache(Database& db, MessageSink& messages) {
+int LoadCache(Database& db, MessageSink& messages, bool* whole = nullptr) {
     using T = CacheTraits<R>;
     std::vector<R>& cache = T::Cache();
     const QString table = QString::fromLatin1(CatalogTableName(T::kTable));
@@ -547,13 +547,17 @@ int LoadCache(Database& db, MessageSink& messages) {
     ReadResult<R> read = raw ? ReadTableRaw<R>(raw, table, T::kCapacity) : ReadTableQt<R>(db, table, T::kCapacity);
     if (!read.opened) {
         // The table cannot be read: the cache keeps what it held.
+        if (whole) *whole = false;
         messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
         return int(cache.size());
     }
     cache = std::move(read.rows);
     SortCache(cache);
 
-    if (!read.failure.isEmpty()) messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
+    if (!read.failure.isEmpty()) {
+        if (whole) *whole = false;
+        messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') + read.failure);
+    }
     if (read.full)
         messages.Message(GetMessage(T::kMessage) + QLatin1Char('\n') +
                          GetMessageOr(kMsgTableRowsBeyondCache,
@@ -621,15 +625,19 @@ int LoadItems(Database& db, MessageSink& messages) { return LoadCache<tagITEM>(d
 int LoadItemGroups(Database& db, MessageSink& messages) { return LoadCache<tagITEM_GROUP>(db, messages); }
 int LoadColours(Database& db, MessageSink& messages) { return LoadCache<tagCULORI>(db, messages); }
 int LoadSets(Database& db, MessageSink& messages) { return LoadCache<tagSET>(db, messages); }
-bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages) {
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages,
+                   bool* cachesWhole) {
     if (!LoadMessages(settings, langId, messages)) return false;
     if (step) step();
-    using Loader = int (*)(Database&, MessageSink&);
-    const Loader loaders[] = {&LoadProfiles, &LoadItems, &LoadItemGroups, &LoadColours, &LoadSets};
+    bool whole = true;
+    using Loader = int (*)(Database&, MessageSink&, bool*);
+    const Loader loaders[] = {&LoadCache<tagPROF>, &LoadCache<tagITEM>, &LoadCache<tagITEM_GROUP>,
+                              &LoadCache<tagCULORI>, &LoadCache<tagSET>};
     for (Loader load : loaders) {
-        load(settings, messages);
+        load(settings, messages, &whole);
         if (step) step();
     }
+    if (cachesWhole) *cachesWhole = whole;
     return true;
 }
 

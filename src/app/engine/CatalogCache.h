@@ -177,8 +177,10 @@ int LoadSets(Database& db, MessageSink& messages);
 // (start-up moves its progress bar). False when the message table cannot be
 // read (`messages` told why); the caches are then left as they were. What the
 // loads say goes to `messages` too. What start-up, the options dialog and the
-// tools call whenever the catalog is (re)opened.
-bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages);
+// tools call whenever the catalog is (re)opened. `cachesWhole`, when given,
+// is set false when a cache's table could not be read, or not to its end.
+bool ReopenCatalog(Database& settings, int32_t langId, const std::function<void()>& step, MessageSink& messages,
+                   bool* cachesWhole = nullptr);
 
 // --- row reader ---
 // Copies one row of SETS (a record holding the table's columns by name) into

@@ -473,10 +473,11 @@ TEST_F(DetailSheetTest, SummaryRowsOfTheHandWorkedPosition) {
     EXPECT_EQ(messages.Texts, QStringList{GetMessage(kMsgCostsNotComputed)});
 }
 
-// The catalog reads the cost sheets make again for each position (the items'
+// The catalog reads the cost sheets make for each position (the items'
 // operation times, the operations' costs) that fail, at once or part-way,
-// are told as reads that failed, each table once over the sheets of one run,
-// in the user's language.
+// are told as reads that failed, once, in the user's language, and stop the
+// sheet before its cost rows: no cost is written without what could not be
+// read.
 TEST_F(DetailSheetTest, CatalogReadsThatFailAreToldOnceARun) {
     ASSERT_TRUE(state.ADOConnection1.Exec(QStringLiteral(
         "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, PP_TRANSP_PR, "
@@ -497,7 +498,7 @@ TEST_F(DetailSheetTest, CatalogReadsThatFailAreToldOnceARun) {
         QStringList told;  // the tables told, once each
     };
     const std::vector<Case> cases{
-        {"held", QString(), QString(), {"ITEMS", "OpCost"}},
+        {"held", QString(), QString(), {"ITEMS"}},
         {"an operation's cost", "OpCost", "IdOp = 3", {"OpCost"}},
         {"an item's times", "ITEMS", "ITEM_NO = 'PCS'", {"ITEMS"}},
     };
@@ -510,19 +511,23 @@ TEST_F(DetailSheetTest, CatalogReadsThatFailAreToldOnceARun) {
             SheetContext ctx = Context();
             ctx.Project = 9;
             ctx.Options.DetailedOpCosts = true;
+            int stopped = 0;
             const QString reason =
                 test::RunRefused(settings, holder, !c.partWay.isEmpty(), c.partWay, c.failsAt, [&] {
-                    for (int i = 0; i < 3; ++i) {
-                        canvas.StartReport(kSheetCost);
+                    canvas.StartReport(kSheetCost);
+                    try {
                         WriteTimeAndCostSummary(ctx, *p, 2, HandWorked().m);
+                    } catch (const RunStopped&) {
+                        ++stopped;
                     }
                 });
+            EXPECT_EQ(stopped, 1);
             EXPECT_EQ(messages.Texts.size(), c.told.size()) << qPrintable(messages.Texts.join('|'));
             if (messages.Texts.size() != c.told.size()) continue;
             for (int i = 0; i < c.told.size(); ++i)
                 test::ExpectToldOnceAsNotRead({messages.Texts[i]}, kMsgTableNotRead, c.told[i], reason);
-            // The costs are still written, without what could not be read.
-            EXPECT_FALSE(Labels().filter(GetMessage(287)).isEmpty());
+            // No cost is written without what could not be read.
+            EXPECT_TRUE(Labels().isEmpty()) << qPrintable(Labels().join('|'));
         }
     });
 }
@@ -594,6 +599,57 @@ TEST(DemoCostSheet, TotalsOfF1WorkedByHand) {
     EXPECT_EQ(money(V), QStringLiteral("99.3 EUR"));
     for (const QString& l : expected) EXPECT_TRUE(lines.contains(l)) << l.toStdString() << "\n" << lines.join('\n').toStdString();
     EXPECT_FALSE(lines.contains(QStringLiteral("Position: F1")));  // the Cost sheet has no position lines
+}
+
+
+// kesto-calc's cost sheet and project report over a catalog that could not be
+// loaded whole (ITEMS without a column the catalog reads), or with a read the
+// prices need that fails (the project's discounts): the message, status 1
+// and no file; never a sheet or a report of totals that leave it out.
+TEST(DemoCostSheet, AReadThePricesNeedThatFailsWritesNoFileAndEndsWithOne) {
+    struct Case {
+        const char* what;
+        const char* db;   // the database changed
+        const char* sql;  // how
+        QStringList args;  // before the databases' arguments
+        QString told;      // in what standard error tells
+    };
+    const std::vector<Case> cases{
+        {"sheet, items not loaded", "db2.mdb", "ALTER TABLE ITEMS DROP COLUMN ITEM_OP2", {"--sheet", "--kind", "2"},
+         "Error while loading the items into memory!"},
+        {"report, items not loaded", "db2.mdb", "ALTER TABLE ITEMS DROP COLUMN ITEM_OP2", {"--report"},
+         "Error while loading the items into memory!"},
+        {"sheet, discounts not read", "db1.mdb",
+         "ALTER TABLE Discounts RENAME TO Discounts_whole; INSERT INTO Discounts_whole (PG_nr, MatType, Discount, "
+         "Type) VALUES (1, '', 0, 1); CREATE VIEW Discounts AS SELECT * FROM Discounts_whole WHERE "
+         "abs(-9223372036854775808) >= 0",
+         {"--sheet", "--kind", "2"}, "The table Discounts could not be read: integer overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramFolder folder;
+        folder.MakeProjectsDb("db1.mdb", true);
+        folder.MakeSettingsDb("db2.mdb", true);
+        ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+        {
+            Database db("changed");
+            ASSERT_TRUE(db.Open(folder.File(c.db)));
+            for (const QString& statement : QString::fromLatin1(c.sql).split(QStringLiteral("; ")))
+                ASSERT_TRUE(db.Exec(statement)) << qPrintable(db.LastError());
+        }
+        const QString pdf = folder.File("out.pdf");
+        QStringList args = c.args;
+        args << folder.File("db1.mdb") << "Demo";
+        if (c.args.first() == QLatin1String("--sheet")) args << "F1";
+        args << pdf;
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), args);
+        ASSERT_TRUE(calc.waitForFinished(120000));
+        const QString err = QString::fromUtf8(calc.readAllStandardError());
+        EXPECT_EQ(calc.exitCode(), 1) << qPrintable(err);
+        EXPECT_EQ(err.count(c.told), 1) << qPrintable(err);
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
 }
 
 }  // namespace

@@ -260,14 +260,14 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
 
 namespace {
 
-// The report's discounts; a read that fails is told once, the prices then
-// shown without a discount.
+// The report's discounts; a read that fails is told and stops the run: the
+// prices are never shown without the discounts, or with only some of them.
 DiscountRule ReportDiscountRule(ClientReportContext& ctx, QList<QPair<QString, int>>* rows = nullptr) {
     bool failed = false;
     const DiscountRule rule = LoadDiscountRule(ctx.Projects, ctx.Project, rows, &failed);
-    if (failed && !ctx.DiscountsUnreadTold) {
-        ctx.DiscountsUnreadTold = true;
+    if (failed) {
         TellTableNotRead(ctx.Messages, QStringLiteral("Discounts"), ctx.Projects.LastError());
+        throw RunStopped();
     }
     return rule;
 }
@@ -301,9 +301,11 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
     // The execution's percentage is of the materials before the price addition,
     // which then comes on the execution with the rest.
     const double m = values.profiles + values.accessories + values.sheetMetal + values.glass;
-    const ExecutionSources sources{ctx.Settings, ctx.ReadFailuresOnce, ctx.Options.Sheet.CostPerPiece,
+    const ExecutionSources sources{ctx.Settings, ctx.Messages, ctx.Options.Sheet.CostPerPiece,
                                    ctx.Options.Sheet.DetailedOpCosts};
-    const double e = PieceExecutionCost(ctx.Costs, p, m, pieces, sources).Cost;
+    const PieceExecution execution = PieceExecutionCost(ctx.Costs, p, m, pieces, sources);
+    if (execution.ReadFailed) throw RunStopped();
+    const double e = execution.Cost;
     double t = 0, d = 0;
     const ClientReportAmounts amounts = ClientAmounts(values, rule, ctx.Costs, e, pieces, &t, &d);
 
@@ -393,13 +395,18 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
     QImage picture(882, 630, QImage::Format_RGB32);
     auto position = std::make_unique<WDPosition>();
     const bool simple = ctx.Options.SimpleMode;
+    // A nested position that cannot be looked up leaves the materials short.
+    bool readsFailed = false;
+    CalcContext calc = ctx.Calc;
+    calc.ReadsFailed = &readsFailed;
     for (int i = 0; i < rows.size(); ++i) {
         const ReportedPosition& row = rows[i];
         // A position that cannot be loaded (the user was told) has no block.
         if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
             position->UpdateSpans();
             position->BuildSurfaces(&ctx.Messages);
-            Calculate(*position, ctx.Calc);
+            Calculate(*position, calc);
+            if (readsFailed) throw RunStopped();
             const int32_t pieces = std::max(1, position->POS_PIECES);
             totals.Area += double(pieces) * double(position->Width) * double(position->Height);
             position->ViewSide = 1;
@@ -407,12 +414,13 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
             {
                 Canvas canvas(picture);
                 DrawingLayout layout;
-                PositionDrawing drawing(*position, layout, canvas, ReadDrawingInputs(*position, -1, ctx.Calc));
+                PositionDrawing drawing(*position, layout, canvas, ReadDrawingInputs(*position, -1, calc));
                 if (simple) drawing.DrawThumbnail(false);
                 else drawing.Draw(0, false);
                 const QStringList& faults = layout.Faults;
                 for (const QString& fault : faults) ctx.Messages.Message(fault);
             }
+            if (readsFailed) throw RunStopped();
             SortMaterialLines(position->Materials);
             totals.Sums += ReportClient(ctx, *position, picture);
             const float times[3] = {position->POS_t_manufactura, position->POS_t_montaj, position->POS_t_op_sup};

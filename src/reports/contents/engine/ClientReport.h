@@ -59,9 +59,8 @@ struct ClientReportContext {
     QString PositionFilesFolder;
     int32_t Project = 0;
     ClientReportOptions Options;
-    bool DiscountsUnreadTold = false;  // a Discounts read that failed is told once a report
-    // The reads made again for each position (the series, the nested
-    // positions' glass, the execution cost) tell a failure here: once a report.
+    // The reads made again for each position that only name things (the
+    // series, the nested positions' glass) tell a failure here: once a report.
     EachTextOnce ReadFailuresOnce{Messages};
     CostParameters Costs;
     std::function<bool()> WindowVisible;  // null: always shown
@@ -92,7 +91,10 @@ ClientReportAmounts ClientAmounts(const MaterialValues& values, const DiscountRu
                                   double executionCost, int32_t pieces, double* perPieceTotal = nullptr,
                                   double* perPieceDiscount = nullptr);
 
-// Lays out the block of one calculated position (material list sorted) and gives its amounts.
+// Lays out the block of one calculated position (material list sorted) and
+// gives its amounts. A read its prices need that fails (the discounts, the
+// items' operation times, ITEM_OP2, the operations' costs) is told and throws
+// RunStopped before the block is laid out.
 ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& position, const QImage& picture);
 
 // Work time of `pieces` pieces of `minutes` each: whole hours and the minutes left.
@@ -108,6 +110,9 @@ struct ClientReportTotals {
 void WriteClientTotals(ClientReportContext& ctx, ClientReportTotals totals, const DiscountRule& rule);
 
 // The whole offer over `rows` on a started report (the caller finishes it).
+// A read the prices need that fails (those of ReportClient, a nested position
+// that cannot be looked up) is told once and throws RunStopped: the pages laid
+// out so far stay, no total is laid out, and the report is not to be finished.
 ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<ReportedPosition>& rows);
 
 }  // namespace kesto

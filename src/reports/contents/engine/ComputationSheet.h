@@ -55,9 +55,6 @@ struct SheetContext {
     int32_t Project = 0;  // PG_NR of the open project
     ReportConfigState Config;  // the name, designation and colour columns
     SheetOptions Options;
-    // The reads made again for each position (the execution cost) tell a
-    // failure here: once the sheets of one run.
-    EachTextOnce ReadFailuresOnce{Messages};
 };
 
 // Lays out the sheet of `kind` for `position` (see the kinds above); kind 3

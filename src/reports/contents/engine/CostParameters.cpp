@@ -33,8 +33,10 @@ bool ReadNumber(const QSqlQuery& q, bool hasRow, const char* column, double& out
 
 }  // namespace
 
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages) {
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages,
+                        bool* notRead) {
     out = CostParameters{};
+    if (notRead) *notRead = false;
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT pp_cost_exec,pp_cost_exec_val,pp_c_manufactura,pp_c_montaj,pp_c_op_sup,PP_TRANSP_MP,"
                        "PP_TRANSP_PR,PP_CHARGE,PP_PR,PP_CUT_P,PP_CUT_A,PP_CUT_G,PP_GEN_COST_CFG,PP_GEN "
@@ -42,6 +44,7 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
         {project});
     if (!q.isActive()) {
         TellTableNotRead(messages, QStringLiteral("PROJ_PREFERENCES"), projects.LastError());
+        if (notRead) *notRead = true;
         return false;
     }
     const bool row = q.next();

@@ -40,7 +40,9 @@ inline constexpr int kMsgCostsNotComputed = 17;
 // project without preferences gives zeros and a failed read leaves nothing of
 // an earlier project. False when the statement cannot run (the user is told
 // the database's error) or a value is not a number (message 17 is told; the
-// fields before it are filled, the others stay 0).
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages);
+// fields before it are filled, the others stay 0). `notRead`, when given, is
+// set for the first of the two: the table could not be read.
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages,
+                        bool* notRead = nullptr);
 
 }  // namespace kesto

@@ -48,13 +48,18 @@ CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp
 void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t pieces, const MaterialTotals& m) {
     ReportCanvas& f = c.Canvas;
     CostParameters cp;
-    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages)) {
+    bool notRead = false;
+    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages, &notRead)) {
+        // Preferences that cannot be read stop the sheet; a value that is no
+        // number (told) leaves the cost rows out.
+        if (notRead) throw RunStopped();
         f.AddTextLines(QString());
         return;
     }
-    const ExecutionSources sources{c.Settings, c.ReadFailuresOnce, c.Options.CostPerPiece, c.Options.DetailedOpCosts};
-    const CostBuildUp r =
-        ComputeCostBuildUp(m, cp, PieceExecutionCost(cp, p, m.MaterialPriceTotal, pieces, sources));
+    const ExecutionSources sources{c.Settings, c.Messages, c.Options.CostPerPiece, c.Options.DetailedOpCosts};
+    const PieceExecution execution = PieceExecutionCost(cp, p, m.MaterialPriceTotal, pieces, sources);
+    if (execution.ReadFailed) throw RunStopped();
+    const CostBuildUp r = ComputeCostBuildUp(m, cp, execution);
 
     const float tm = float(r.Tm);
     if (tm != 0 || p.POS_t_montaj != 0 || p.POS_t_op_sup != 0) {

@@ -54,7 +54,8 @@ int32_t MatchCodeDiscount(const QList<DiscountRow>& rows, QString matchCode);
 
 // Values every item and colour of the material list, writes (Detail) the
 // group tables, then (both kinds) the summary table of the groups and the
-// area lines, and returns the totals the cost summary builds on.
+// area lines, and returns the totals the cost summary builds on. Discounts
+// that cannot be read are told and throw RunStopped.
 MaterialTotals WriteMaterialTable(SheetContext& context, int kind, const WDPosition& position, int32_t pieces);
 
 // --- time and cost summary ---
@@ -76,7 +77,9 @@ struct CostBuildUp {
 // execution of one piece (PieceExecutionCost).
 CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp, const PieceExecution& execution);
 
-// Writes the working times and the 22 cost rows.
+// Writes the working times and the 22 cost rows. Preferences, items' times,
+// ITEM_OP2 or operations' costs that cannot be read are told and throw
+// RunStopped before any of them.
 void WriteTimeAndCostSummary(SheetContext& context, const WDPosition& position, int32_t pieces,
                              const MaterialTotals& totals);
 

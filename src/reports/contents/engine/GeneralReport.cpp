@@ -61,6 +61,11 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
     sheet.Config = report.Config;
     sheet.Options = report.Options;
 
+    // A nested position that cannot be looked up leaves the materials short.
+    bool readsFailed = false;
+    CalcContext calc = run.Calc;
+    calc.ReadsFailed = &readsFailed;
+
     const int last = int(rows.size()) - 1;
     for (int i = 0; i < rows.size(); ++i) {
         const ReportedPosition& row = rows[i];
@@ -71,7 +76,8 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     throw std::runtime_error("position not loaded");
                 position->UpdateSpans();
                 position->BuildSurfaces(&sink);
-                Calculate(*position, run.Calc);
+                Calculate(*position, calc);
+                if (readsFailed) throw RunStopped();
                 const int32_t pieces = ReportedPieces(*position, sink);
                 totals.Area += double(pieces) * double(position->Width) * double(position->Height);
                 totals.Glass += double(pieces) * position->GlassArea;
@@ -79,7 +85,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                 if (run.PartsLists) {
                     picture.fill(Qt::white);
                     Canvas canvas(picture);
-                    DrawingInputs inputs = ReadDrawingInputs(*position, -1, run.Calc);
+                    DrawingInputs inputs = ReadDrawingInputs(*position, -1, calc);
                     for (const QString& fault : DrawPosition(*position, canvas, 0, false, false, std::move(inputs)))
                         sink.Message(fault);
                 }
@@ -99,6 +105,8 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                 }
             }
             if (run.PartsLists && i != last) report.Canvas.NewPage();
+        } catch (const RunStopped&) {
+            throw;
         } catch (const std::exception&) {
             done = false;
             report.Messages.Message(GetMessage(7) + QStringLiteral(" 1 !"));

@@ -50,7 +50,10 @@ struct GeneralReportTotals {
 };
 
 // Runs the report over `rows` in their order; see above. A position that
-// fails is told (message 7 + " 1 !") and the run goes on with the next.
+// fails is told (message 7 + " 1 !") and the run goes on with the next. A
+// read the materials or their prices need that fails (a nested position that
+// cannot be looked up, the general addition) is told once and throws
+// RunStopped: the report would leave it out, and is not to be finished.
 GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<ReportedPosition>& rows);
 
 // The number of pieces a report counts for `position`: POS_PIECES, or 1 (the

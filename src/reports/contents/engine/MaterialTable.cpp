@@ -75,8 +75,11 @@ MaterialTotals WriteMaterialTable(SheetContext& c, int kind, const WDPosition& p
     // every run by its item's match code.
     bool discountsFailed = false;
     const QList<DiscountRow> discounts = LoadDiscountRows(c.Projects, p.PG_NR, &discountsFailed);
-    if (discountsFailed)
+    if (discountsFailed) {
+        // Prices without the project's discounts, or some of them, would be wrong.
         TellTableNotRead(c.Messages, QStringLiteral("Discounts"), c.Projects.LastError());
+        throw RunStopped();
+    }
     if (!discounts.isEmpty()) {
         totals.DiscountType = discounts.first().Type;
         if (totals.DiscountType != 2) totals.DiscountPercent = discounts.first().Discount;

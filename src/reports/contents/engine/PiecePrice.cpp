@@ -65,15 +65,21 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p,
                                   const ExecutionSources& from) {
     if (cp.pp_cost_exec != 3) return PieceExecutionCost(cp, p, materials, pieces, {}, false, 0, {});
     // The items and the operations' costs are read for each piece: a table
-    // that cannot be read is told once.
-    EachTextOnce messages(from.Messages);
+    // that cannot be read is told once, and the cost is not worked out.
+    EachTextOnce once(from.Messages);
+    NotesTold messages(once);
+    PieceExecution failed;
+    failed.ReadFailed = true;
     const std::vector<OperationRecord> operations =
         CollectOperationTimes(from.Settings, messages, p, pieces, from.CostPerPiece);
+    if (messages.Told) return failed;
     // The operation-2 time of the bar ends, counted as time.
     CalcContext calc;
     calc.Settings = &from.Settings;
     calc.Messages = &messages;
     calc.DetailedOpCosts = false;
+    const double operation2Time = SumOperation2(p, calc);
+    if (messages.Told) return failed;
     // Each operation's cost asked once.
     std::array<std::optional<double>, 11> costs;
     const auto operationCost = [&](int k) {
@@ -81,8 +87,9 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& p,
         if (!slot) slot = GetOperationCost(from.Settings, k, messages);
         return *slot;
     };
-    return PieceExecutionCost(cp, p, materials, pieces, operations, from.DetailedOpCosts, SumOperation2(p, calc),
-                              operationCost);
+    const PieceExecution r =
+        PieceExecutionCost(cp, p, materials, pieces, operations, from.DetailedOpCosts, operation2Time, operationCost);
+    return messages.Told ? failed : r;
 }
 
 PiecePrice PriceOnePiece(const PieceMaterials& m, const CostParameters& cp, double executionCost,

@@ -69,6 +69,8 @@ std::vector<OperationRecord> CollectOperationTimes(Database& settings, MessageSi
 struct PieceExecution {
     double Cost = 0;               // E
     double ManufacturingTime = 0;  // Tm, minutes
+    // A read the cost needs failed (told): the cost and time are not worked out.
+    bool ReadFailed = false;
 };
 
 // The execution cost of one piece by the project's mode: 1 a percentage of
@@ -87,9 +89,8 @@ PieceExecution PieceExecutionCost(const CostParameters& cp, const WDPosition& po
 // Where the execution cost of mode 3 reads from, and the options it follows.
 struct ExecutionSources {
     Database& Settings;     // the items' operation times and the operations' costs
-    // A read that fails is told here, once each piece; a report passes a sink
-    // that tells each failure once the run (EachTextOnce). The cost is then
-    // computed without what could not be read.
+    // A read that fails is told here, once; the cost is then not worked out
+    // (PieceExecution::ReadFailed), never worked out short of what was not read.
     MessageSink& Messages;
     bool CostPerPiece = true;
     bool DetailedOpCosts = false;

@@ -33,19 +33,29 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
 
     bool refused = true;
+    // A nested position that cannot be looked up leaves the list short.
+    bool readsFailed = false;
     if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
-        refused = !Calculate(p, run.Calc);
+        CalcContext calc = run.Calc;
+        calc.ReadsFailed = &readsFailed;
+        refused = !Calculate(p, calc);
     }
     SortMaterialLines(p.Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);
-    // A calculation that was refused (and said why) has no list to show.
-    if (missing != 0 || refused) return false;
+    // A calculation that was refused or is short of a read (and said why)
+    // has no list to show.
+    if (missing != 0 || refused || readsFailed) return false;
 
     ReportCanvas& canvas = run.Sheet.Canvas;
     canvas.ShowNavigation(true);
     if (run.BeforeReport) run.BeforeReport();
     canvas.StartReport(kind);
-    ReportPosition(run.Sheet, kind, p, picture);
+    try {
+        ReportPosition(run.Sheet, kind, p, picture);
+    } catch (const RunStopped&) {
+        // Told where it failed: the pages laid out so far stay, unfinished.
+        return false;
+    }
     canvas.FinishReport();
     return true;
 }

@@ -33,8 +33,10 @@ struct PositionReportRun {
 // sorted and merged material list). A position without its main profiles is
 // calculated all the same but gets no report: false, the sheet's messages
 // told why; so does a position whose calculation was refused (the
-// calculation's messages told why). True when the report was laid out and
-// finished.
+// calculation's messages told why) or whose nested position could not be
+// looked up. A read the sheet's prices need that fails is told once and ends
+// the report where it stood, unfinished: false too. True when the report was
+// laid out and finished.
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& position);
 
 // The picture of the position as the sheet shows it: 882 x 630 pixels, the

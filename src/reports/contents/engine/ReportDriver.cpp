@@ -26,9 +26,11 @@ int ReadReportPpGen(ProjectReportContext& ctx) {
     QSqlQuery q = ctx.Projects.Query(QStringLiteral("SELECT PP_GEN FROM PROJ_PREFERENCES WHERE PG_NR = ?"),
                                      {ctx.Project});
     if (!q.next()) {
-        // Not read, the totals go without the addition: the user is told so.
-        if (ctx.Projects.ReadFailed(q))
+        // Not read, the prices would go without the addition: the run stops.
+        if (ctx.Projects.ReadFailed(q)) {
             TellTableNotRead(ctx.Messages, QStringLiteral("PROJ_PREFERENCES"), ctx.Projects.LastError());
+            throw RunStopped();
+        }
         return 0;
     }
     bool ok = false;

@@ -26,7 +26,8 @@ struct OptimisationResults;
 // Shopping List is chosen, and runs the chosen sections, each under its guard.
 // `list` is sorted with CompareMaterialLines; it is not changed. The results
 // of the optimisation are returned (empty when it did not run). A database
-// failure of the optimisation throws std::runtime_error.
+// failure of the optimisation throws std::runtime_error; a general addition
+// that cannot be read is told and throws RunStopped, before any section.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
 
 // The material list the cutting optimisation takes: `list` without the
@@ -40,8 +41,8 @@ MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages);
 // holds); nothing (`messages` told why) when the stock cannot be read.
 std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages);
 
-// The general price addition (PP_GEN) of a project, 0 without a row; 0 too
-// when it cannot be read, ctx.Messages told so.
+// The general price addition (PP_GEN) of a project, 0 without a row. When it
+// cannot be read, ctx.Messages is told so and RunStopped thrown.
 int ReadReportPpGen(ProjectReportContext& ctx);
 
 // The size of the report window on a small screen (narrower than 1024 or lower

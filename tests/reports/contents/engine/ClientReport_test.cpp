@@ -157,9 +157,9 @@ TEST_F(ClientReport, AmountsOfAPositionWorkedByHand) {
 }
 
 // The project's discounts that cannot be read, at once or part-way, are
-// told as a read that failed, once a report however many positions it
-// prices, in the user's language: never priced silently as if the project
-// had no discount, or only some of its discounts.
+// told as a read that failed, once, in the user's language, and stop the
+// report before the position's block: never priced silently as if the
+// project had no discount, or only some of its discounts.
 TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
     Discount("A", 10, 2);
     Discount("A.B.C.D", 5, 2);
@@ -171,13 +171,19 @@ TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
             messages.Texts.clear();
             ClientReportContext ctx = Context();
             canvas.StartReport(5);
+            bool stopped = false;
             const QString reason =
                 test::RunRefused(state.ADOConnection1, holder, partWay, "Discounts",
                                  test::AfterTheFirstRowWhere("Discounts", "PG_nr = 7"), [&] {
-                                     ReportClient(ctx, *p, QImage());
-                                     ReportClient(ctx, *p, QImage());
+                                     try {
+                                         ReportClient(ctx, *p, QImage());
+                                     } catch (const RunStopped&) {
+                                         stopped = true;
+                                     }
                                  });
+            EXPECT_TRUE(stopped);
             test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Discounts", reason);
+            EXPECT_TRUE(canvas.Tables.empty()) << "no block laid out";
         }
     });
 }
@@ -186,8 +192,9 @@ TEST_F(ClientReport, DiscountsThatCannotBeReadAreToldOnceAReport) {
 // nested position whose glass it names, the items' operation times, the
 // operations' costs) that fail, at once or part-way, are told as reads that
 // failed, each table once a report however many positions it prices, in the
-// user's language; the prices are still computed, without what could not be
-// read.
+// user's language. A read the prices need stops the report before the
+// position's block; one that only names a thing (the series, the glass) does
+// not.
 TEST_F(ClientReport, ReadsThatFailAreToldOnceAReport) {
     Database& settings = state.ADOConnection2;
     Database& projects = state.ADOConnection1;
@@ -201,13 +208,14 @@ TEST_F(ClientReport, ReadsThatFailAreToldOnceAReport) {
         Database* db;
         std::optional<std::pair<QString, QString>> failing;  // the table failing part-way and where; none: held
         QStringList told;                                      // the tables told, once each
+        bool stops;                                            // the prices need it
     };
     const std::vector<Case> cases{
-        {"the catalog held", &settings, std::nullopt, {"ITEMS", "OpCost", "Serii"}},
-        {"an operation's cost", &settings, std::pair<QString, QString>{"OpCost", "IdOp = 3"}, {"OpCost"}},
-        {"an item's times", &settings, std::pair<QString, QString>{"ITEMS", "ITEM_NO = 'AC'"}, {"ITEMS"}},
-        {"the projects held", &projects, std::nullopt, {"Discounts", "POSITIONS"}},
-        {"the positions", &projects, std::pair<QString, QString>{"POSITIONS", "1"}, {"POSITIONS"}},
+        {"the catalog held", &settings, std::nullopt, {"ITEMS", "Serii"}, true},
+        {"an operation's cost", &settings, std::pair<QString, QString>{"OpCost", "IdOp = 3"}, {"OpCost"}, true},
+        {"an item's times", &settings, std::pair<QString, QString>{"ITEMS", "ITEM_NO = 'AC'"}, {"ITEMS"}, true},
+        {"the projects held", &projects, std::nullopt, {"Discounts"}, true},
+        {"the positions", &projects, std::pair<QString, QString>{"POSITIONS", "1"}, {"POSITIONS"}, false},
     };
     test::InEachLanguage(settings, [&](int lang) {
         for (const Case& c : cases) {
@@ -218,11 +226,20 @@ TEST_F(ClientReport, ReadsThatFailAreToldOnceAReport) {
             ClientReportContext ctx = Context();
             ctx.Options.Sheet.DetailedOpCosts = true;
             canvas.StartReport(5);
+            int blocks = 0;
+            bool stopped = false;
             const QString reason = test::RunRefused(
                 *c.db, holder, c.failing.has_value(), c.failing ? c.failing->first : QString(),
                 c.failing ? c.failing->second : QString(), [&] {
-                    for (int i = 0; i < 3; ++i) ReportClient(ctx, *p, QImage());
+                    try {
+                        for (int i = 0; i < 3; ++i, ++blocks) ReportClient(ctx, *p, QImage());
+                    } catch (const RunStopped&) {
+                        stopped = true;
+                    }
                 });
+            EXPECT_EQ(stopped, c.stops);
+            EXPECT_EQ(blocks, c.stops ? 0 : 3);
+            EXPECT_EQ(int(canvas.Tables.size()), blocks);
             QStringList told = messages.Texts;
             told.sort();  // "The table <name> ...": by the table's name
             EXPECT_EQ(told.size(), c.told.size()) << qPrintable(told.join('|'));

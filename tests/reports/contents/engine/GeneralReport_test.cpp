@@ -31,7 +31,10 @@
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/contents/CanvasText.h"
 #include "reports/output/engine/ReportCanvas.h"
+#include "reports/contents/engine/PositionReport.h"
+#include "reports/contents/engine/ReportDriver.h"
 #include "support/DemoDatabases.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -494,6 +497,108 @@ TEST_F(GeneralReport, EveryTotalIsTheSumOfItsRowsAsShownInEverySection) {
     const auto last = [](const Totals& t, int fromEnd) { return std::prev(t.columns.end(), fromEnd)->second; };
     for (int fromEnd : {1, 2, 3})  // second price, price, weight
         EXPECT_NEAR(last(*notOptimised, fromEnd), last(profiles[0], fromEnd), 1e-6) << fromEnd;
+}
+
+
+// A read the prices need that fails (the project's discounts, its general
+// addition) ends the offer, the cost sheet and the project report where they
+// stand, whether it fails at the first position or at a later one, in each
+// language: told once, no total laid out, the report not to be finished (the
+// offer and the project report stop with RunStopped, the cost sheet is not
+// finished). Nothing failing, each is laid out whole with its total.
+TEST_F(GeneralReport, AReadThePricesNeedThatFailsEndsTheRunUnfinished) {
+    // A discount of nothing, so that the offer and the cost sheet read a row.
+    ASSERT_TRUE(projects.Exec("INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (1, '', 0, 1)"));
+    enum class Kind { Offer, CostSheet, ProjectReport };
+    struct Case {
+        const char* what;
+        Kind kind;
+        const char* table;  // failing from the start, or from after the first position
+        bool later;
+    };
+    const std::vector<Case> cases{
+        {"offer, nothing failing", Kind::Offer, nullptr, false},
+        {"offer, first position", Kind::Offer, "Discounts", false},
+        {"offer, later position", Kind::Offer, "Discounts", true},
+        {"cost sheet, nothing failing", Kind::CostSheet, nullptr, false},
+        {"cost sheet", Kind::CostSheet, "Discounts", false},
+        {"project report, nothing failing", Kind::ProjectReport, nullptr, false},
+        {"project report, first position", Kind::ProjectReport, "PROJ_PREFERENCES", false},
+        {"project report, later position", Kind::ProjectReport, "PROJ_PREFERENCES", true},
+    };
+    const QList<ReportedPosition> two = rows.mid(0, 2);
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            messages.Texts.clear();
+            canvas.StartReport(c.kind == Kind::Offer ? 5 : c.kind == Kind::CostSheet ? kSheetCost : 4);
+            std::optional<test::ReadFailingPartWay> failing;
+            const auto fail = [&] {
+                if (c.table && !failing) failing.emplace(projects, c.table, "1");
+            };
+            if (!c.later) fail();
+            const auto afterFirst = [&] {
+                if (c.later) fail();
+            };
+            bool stopped = false, finished = false;
+            QString total;  // the text of the total line
+            switch (c.kind) {
+            case Kind::Offer: {
+                ClientReportContext ctx{canvas, projects, settings, messages, calc};
+                ctx.Project = 1;
+                ctx.Options.Sheet.DefaultCurrency = "EUR";
+                ctx.PositionDone = afterFirst;
+                total = GetMessage(125);
+                try {
+                    RunClientReport(ctx, two);
+                    finished = true;
+                } catch (const RunStopped&) {
+                    stopped = true;
+                }
+                EXPECT_EQ(canvas.Tables.size(), c.table ? (c.later ? 1u : 0u) : 2u);
+                break;
+            }
+            case Kind::CostSheet: {
+                auto p = std::make_unique<WDPosition>();
+                ASSERT_TRUE(p->Load(two[0].PosNr, QString(), two[0].Name, projects));
+                SheetContext sheet{canvas, projects, settings, messages};
+                sheet.Project = 1;
+                sheet.Options.DefaultCurrency = "EUR";
+                PositionReportRun run{sheet, calc, {}};
+                finished = RunPositionReport(run, kSheetCost, *p);
+                stopped = !finished;
+                EXPECT_EQ(canvas.IsFinished(), finished);
+                total = GetMessage(128);
+                break;
+            }
+            case Kind::ProjectReport: {
+                GeneralReportRun run{*report, calc};
+                run.SectionCount = 1;
+                report->Config.r[4].Checked = true;  // Necessary Materials not optimised
+                run.PositionDone = afterFirst;
+                total = GetMessage(110);
+                try {
+                    RunGeneralReport(run, two);
+                    finished = true;
+                } catch (const RunStopped&) {
+                    stopped = true;
+                }
+                report->Config.r[4].Checked = false;
+                break;
+            }
+            }
+            failing.reset();
+            EXPECT_EQ(stopped, c.table != nullptr);
+            EXPECT_EQ(finished, c.table == nullptr);
+            const bool totalLaidOut = !Labels().filter(total).isEmpty();
+            EXPECT_EQ(totalLaidOut, c.table == nullptr) << qPrintable(Labels().join('|'));
+            if (c.table)
+                test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, c.table,
+                                              test::ReadFailingPartWay::Reason());
+            else
+                EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+        }
+    });
 }
 
 }  // namespace

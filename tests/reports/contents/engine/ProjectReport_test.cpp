@@ -492,19 +492,33 @@ TEST(ReportWindow, SmallScreens) {
 }  // namespace
 
 // The project's general price addition that cannot be read, at once or
-// part-way, is told as a read that failed, in the user's language, and the
-// report's totals go without it; it is never taken silently as no addition.
+// part-way, is told as a read that failed, in the user's language, and stops
+// the report before any section: it is never taken silently as no addition,
+// nor do the report's prices go without it.
 TEST_F(ProjectReport, AGeneralAdditionThatCannotBeReadIsTold) {
     ASSERT_TRUE(state.ADOConnection1.Exec("UPDATE PROJ_PREFERENCES SET PP_GEN = 19 WHERE PG_NR = 1"));
     ASSERT_EQ(ReadReportPpGen(*ctx), 19);
     ASSERT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
     test::HeldThenPartWay(state.ADOConnection2, state.ADOConnection1, [&](Database& holder, bool partWay) {
         messages.Texts.clear();
-        int gen = -1;
-        const QString reason = test::RunRefused(state.ADOConnection1, holder, partWay, "PROJ_PREFERENCES", "PG_NR = 1",
-                                                [&] { gen = ReadReportPpGen(*ctx); });
-        EXPECT_EQ(gen, 0);
-        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "PROJ_PREFERENCES", reason);
+        for (const bool wholeReport : {false, true}) {
+            SCOPED_TRACE(wholeReport ? "the report driver" : "the read alone");
+            messages.Texts.clear();
+            canvas.StartReport(4);
+            bool stopped = false;
+            const QString reason =
+                test::RunRefused(state.ADOConnection1, holder, partWay, "PROJ_PREFERENCES", "PG_NR = 1", [&] {
+                    try {
+                        if (wholeReport) BuildReports(*ctx, FramePieces(1, 1000));
+                        else ReadReportPpGen(*ctx);
+                    } catch (const RunStopped&) {
+                        stopped = true;
+                    }
+                });
+            EXPECT_TRUE(stopped);
+            test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "PROJ_PREFERENCES", reason);
+            EXPECT_TRUE(Labels().isEmpty()) << "no section laid out";
+        }
     });
 }
 
