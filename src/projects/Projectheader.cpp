@@ -354,11 +354,13 @@ QStringList TF_ProjectHeader::InputState() const {
     // one by one in a fixed order: neither which page is shown nor which pages
     // were shown before (the page shown is raised over the others, which
     // changes the order the window's children are found in) tells a change,
-    // only a value does. Not counted: the inputs never shown, the system (read
-    // only), the lists behind the combo boxes (filled again as they drop down)
-    // and a picker's boxes opened over the window. The execution costs' share
+    // only a value does. Not counted: the inputs never shown (but the general
+    // discount's kind, stored with it), the system (read only), the lists
+    // behind the combo boxes (filled again as they drop down) and a picker's
+    // boxes opened over the window. The execution costs' share
     // counts whichever mode hides it: it is stored all the same. The general
-    // discount counts while it is chosen, the explicit discounts while they are.
+    // discount counts while it is chosen, its kind with it (a percentage or a
+    // fixed amount), the explicit discounts while they are.
     QStringList out;
     for (const QLineEdit* e : {Edit1, Edit2, Edit3, Edit5, Edit26, Edit19, Edit20, Edit6, Edit13, Edit14, Edit16,
                                Edit15, Edit11, Edit7, Edit9, Edit12, Edit22, Edit23, Edit10, Edit25, Edit24, Edit8})
@@ -367,7 +369,9 @@ QStringList TF_ProjectHeader::InputState() const {
     out << CheckBox1->objectName() + '=' + QString::number(int(CheckBox1->isChecked()));
     for (const TRadioGroup* g : {CornerType, RadioGroup8, tipd})
         out << g->objectName() + '=' + QString::number(g->ItemIndex());
-    if (tipd->ItemIndex() == 1) out << Edit21->objectName() + '=' + Edit21->text();
+    if (tipd->ItemIndex() == 1)
+        out << gdtip->objectName() + '=' + QString::number(gdtip->ItemIndex())
+            << Edit21->objectName() + '=' + Edit21->text();
     if (tipd->ItemIndex() == 2)
         for (const DiscountNode& n : tree_) out << n.code + '=' + QString::number(n.discount);
     return out;
@@ -666,11 +670,13 @@ QString NewDiscountPrompt() {
 
 bool TF_ProjectHeader::SetNodeDiscount(int index, const QString& typed) {
     if (index < 0 || index >= tree_.size()) return false;
-    // Refused as every number box refuses: named by the input box's prompt,
+    // Refused as every number box refuses: named by the material type whose
+    // discount it is (its code and description, as the tree shows them),
     // titled with the header's name; the node keeps its discount.
     FormMessageSink messages(this);
-    const std::optional<int32_t> discount =
-        ReadMaterialDiscount(typed, tree_[index].discount, NewDiscountPrompt(), messages);
+    const DiscountNode& node = tree_[index];
+    const QString materialType = (node.code + QLatin1Char(' ') + node.description).trimmed();
+    const std::optional<int32_t> discount = ReadMaterialDiscount(typed, node.discount, materialType, messages);
     if (!discount) return false;
     tree_[index].discount = *discount;
     for (QTreeWidgetItemIterator it(dtv); *it; ++it)

@@ -39,18 +39,22 @@ public:
     }
 };
 
-// Everything a copy may change: the projects' and positions' rows, and every
-// file and folder under the projects folder with its bytes.
+// Everything a copy may change: the projects' and positions' rows, every
+// file and folder under the projects folder with its bytes, and whether the
+// projects folder itself is there.
 struct Snapshot {
     QStringList Rows;
     QMap<QString, QByteArray> Files;
-    bool operator==(const Snapshot& o) const { return Rows == o.Rows && Files == o.Files; }
+    bool ProjectsFolderThere = false;
+    bool operator==(const Snapshot& o) const {
+        return Rows == o.Rows && Files == o.Files && ProjectsFolderThere == o.ProjectsFolderThere;
+    }
 };
 
 enum class Way { FromProject, FileNew };
 enum class Fault {
     None,
-    FolderInPlace,   // a folder in the place of the file at `at`
+    FolderInPlace,   // a folder in the place of the file at `at` (each of them, ";" between)
     FileInPlace,     // a file in the place of the folder at `at`
     Immutable,       // `at` made immutable (chattr +i): skipped where that stops nothing
     DatabaseRefuses  // the database refuses the rows of a nested position
@@ -65,6 +69,10 @@ struct Case {
     Fault fault;
     const char* at;     // under the projects folder
     const char* cause;  // what the one message names
+    // A folder that is not there before the copy, under the projects folder
+    // ("": the projects folder itself); none when null.
+    const char* absent = nullptr;
+    int into = 1;  // Copy from project: the project copied into
 };
 
 // A row is named by what it does.
@@ -93,6 +101,7 @@ protected:
             while (q.next()) s.Rows << q.value(0).toString();
             s.Rows << "--";
         }
+        s.ProjectsFolderThere = QFileInfo(Projects()).isDir();
         QDirIterator it(Projects(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -132,7 +141,7 @@ protected:
     // every question about replacing a position.
     void RunCopy(const Case& c) {
         if (c.way == Way::FromProject) {
-            OpenProject(1);
+            OpenProject(c.into);
             TF_EditPositions* list = ShowForm(F_EditPositions);
             list->Edit2->setText("Demo");
             list->Edit3->setText(c.sources);
@@ -181,14 +190,26 @@ const Case kCases[] = {
      "NewP/W3_A.prj", "in locul lui se afla un dosar cu acelasi nume"},
     {"new project, nested position refused", 1, Way::FileNew, "", "", Fault::DatabaseRefuses, "",
      "the nested rows are refused"},
+    {"new project, no projects folder yet, nested position refused", 1, Way::FileNew, "", "",
+     Fault::DatabaseRefuses, "", "the nested rows are refused", ""},
+    {"two pairs, each nested file blocked", 1, Way::FromProject, "W3;W3", "W7;W8", Fault::FolderInPlace,
+     "Demo/W7_A.prj;Demo/W8_A.prj", "a folder of that name is in its place"},
+    {"two pairs, each nested file blocked, Romanian", 2, Way::FromProject, "W3;W3", "W7;W8", Fault::FolderInPlace,
+     "Demo/W7_A.prj;Demo/W8_A.prj", "in locul lui se afla un dosar cu acelasi nume"},
+    {"into a project without its folder yet, nested position refused", 1, Way::FromProject, "W3", "W7",
+     Fault::DatabaseRefuses, "", "the nested rows are refused", "Office", 2},
+    {"into a project, no projects folder yet, nested position refused", 1, Way::FromProject, "W3", "W7",
+     Fault::DatabaseRefuses, "", "the nested rows are refused", "", 2},
 };
 
-// One table over both copies: plain, a nested position's file blocked, a
-// position replaced whose file or folder cannot be written, the new
-// project's folder or the projects folder that cannot be written, and the
-// database refusing a nested position. Each: at the moment of its one
-// message another connection can take the write lock and the rows and files
-// are as before; the message is in the user's language and says no file
+// One table over both copies: plain, a nested position's file blocked (in
+// one pair, or in each of two), a position replaced whose file or folder
+// cannot be written, the new project's folder or the projects folder that
+// cannot be written, and the database refusing a nested position (also where
+// the project's folder or the projects folder is not there yet). Each: at the
+// moment of its one message, which names every pair that failed, another
+// connection can take the write lock and the rows and files are as before
+// (a folder the copy made is gone); the message is in the user's language and says no file
 // "could not be put back" where none changed; afterwards nothing of the copy
 // is left; and the same copy lands once the cause is gone.
 TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback) {
@@ -201,6 +222,12 @@ TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback)
         ASSERT_TRUE(LoadMessages(notes));
 
         const QString at = Projects() + "/" + c.at;
+        QStringList blocked;  // the paths a folder stands in the place of
+        for (const QString& path : QString(c.at).split(';')) blocked << Projects() + "/" + path;
+        if (c.absent) {
+            ASSERT_TRUE(QDir(Projects() + "/" + c.absent).removeRecursively());
+            ASSERT_FALSE(QFileInfo::exists(Projects() + "/" + c.absent));
+        }
         if (c.way == Way::FileNew && c.fault != Fault::FileInPlace) {
             if (c.fault == Fault::Immutable && QString(c.at) == "NewP") ASSERT_TRUE(QDir().mkpath(at));
             if (c.fault == Fault::FolderInPlace) ASSERT_TRUE(QDir().mkpath(QFileInfo(at).absolutePath()));
@@ -209,8 +236,10 @@ TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback)
         switch (c.fault) {
         case Fault::None: break;
         case Fault::FolderInPlace:
-            QFile::remove(at);
-            ASSERT_TRUE(QDir().mkdir(at));
+            for (const QString& path : blocked) {
+                QFile::remove(path);
+                ASSERT_TRUE(QDir().mkdir(path));
+            }
             break;
         case Fault::FileInPlace: {
             QFile f(at);
@@ -259,6 +288,10 @@ TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback)
                                              << QStringList(atMessage.Files.keys()).join(' ').toStdString();
             const QString head = c.way == Way::FromProject ? GetMessage(3104) : QString();
             if (!head.isEmpty()) EXPECT_TRUE(text.startsWith(head)) << text.toStdString();
+            // The one message names every pair that failed.
+            if (c.way == Way::FromProject)
+                for (const QString& t : QString(c.targets).split(';'))
+                    EXPECT_TRUE(text.contains("-> \"" + t + "\"")) << t.toStdString() << ": " << text.toStdString();
             if (c.way == Way::FileNew)
                 EXPECT_TRUE(text.startsWith(GetMessage(6162).arg("Demo", "").trimmed())) << text.toStdString();
             EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
@@ -275,7 +308,8 @@ TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback)
             // The cause gone, the same copy lands.
             if (immutable) Chattr("-i", at);
             immutable = false;
-            if (c.fault == Fault::FolderInPlace) ASSERT_TRUE(QDir().rmdir(at));
+            if (c.fault == Fault::FolderInPlace)
+                for (const QString& path : blocked) ASSERT_TRUE(QDir().rmdir(path));
             if (c.fault == Fault::FileInPlace) ASSERT_TRUE(QFile::remove(at));
             if (c.fault == Fault::DatabaseRefuses) ASSERT_TRUE(state.ADOConnection1.Exec("DROP TRIGGER refuse_nested"));
             looking.Clear();
@@ -287,12 +321,15 @@ TEST_P(CopyLandsWhole, ACopyThatFailsLeavesNothingAndIsToldOnceAfterItsRollback)
         }
         if (c.way == Way::FromProject) {
             const QStringList targets = QString(c.targets).split(';');
+            const QString into = Projects() + "/" + state.ProjectDirName + "/";
             for (const QString& t : targets) {
-                EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = 1 AND Parent = -1 AND POS_NAME = ?", {t}), 1)
+                EXPECT_EQ(Count("SELECT COUNT(*) FROM POSITIONS WHERE PG_NR = ? AND Parent = -1 AND POS_NAME = ?",
+                                {c.into, t}),
+                          1)
                     << t.toStdString();
-                EXPECT_TRUE(QFileInfo(Projects() + "/Demo/" + t + ".prj").isFile()) << t.toStdString();
+                EXPECT_TRUE(QFileInfo(into + t + ".prj").isFile()) << t.toStdString();
+                EXPECT_TRUE(QFileInfo(into + t + "_A.prj").isFile()) << t.toStdString();
             }
-            EXPECT_TRUE(QFileInfo(Projects() + "/Demo/" + targets.last() + "_A.prj").isFile());
         } else {
             const auto nr = state.ADOConnection1.Scalar("SELECT PG_NR FROM PROJ_GENERAL WHERE PG_NAME = 'NewP'");
             ASSERT_TRUE(nr.has_value());

@@ -645,8 +645,9 @@ TEST_F(ProjectForms, ADoubleClickOnADiscountNodeAsksAndKeepsItOpen) {
 }
 
 // A discount typed for a material type that is no whole percentage is refused
-// as every number box refuses: named by the question's prompt, the text typed
-// quoted, titled with the header's name, in the interface's language; the
+// as every number box refuses: naming the material type (its code and
+// description in the interface's language), never the question's prompt, the
+// text typed quoted, titled with the header's name, in the interface's language; the
 // question is asked again and the node keeps its discount until one is taken
 // or the question is cancelled. A blank answer removes the discount.
 TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
@@ -671,10 +672,10 @@ TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
     };
     const struct {
         int32_t lang;
-        const char* refusal;  // the refusal of "x"
-    } langs[] = {{1, "Insert new discount value: \"x\" is not allowed. Type a whole number from 0 to 100."},
-                 {2, "Introduceti noua valoare a discountului: \"x\" nu este permis. Introduceti un numar intreg de "
-                     "la 0 la 100."}};
+        const char* materialType;  // what the refusal names
+        const char* refusal;       // the refusal of "x"
+    } langs[] = {{1, "1 Profiles", "1 Profiles: \"x\" is not allowed. Type a whole number from 0 to 100."},
+                 {2, "1 Profile", "1 Profile: \"x\" nu este permis. Introduceti un numar intreg de la 0 la 100."}};
     for (const auto& l : langs) {
         state.LangId = l.lang;
         CollectedMessages loadNotes;
@@ -714,7 +715,8 @@ TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
                     taken = true;
                     break;
                 }
-                expected << "message|" + NumberBoxRefusal(prompt, a, {0, 100, true}) + '|' + h->windowTitle();
+                expected << "message|" + NumberBoxRefusal(QString::fromLatin1(l.materialType), a, {0, 100, true}) +
+                                '|' + h->windowTitle();
             }
             if (!taken) expected << input;  // asked again, then cancelled
             QStringList asked;
@@ -722,6 +724,9 @@ TEST_F(ProjectForms, TheHeaderRefusesAMaterialDiscountThatIsNoWholePercentage) {
             EXPECT_EQ(asked.join(u'\n'), expected.join(u'\n'));
             if (!c.refused.empty() && !strcmp(c.refused.front(), "x"))
                 EXPECT_EQ(dialogs.Messages().value(0), l.refusal);
+            for (const QString& told : dialogs.Messages())
+                EXPECT_FALSE(told.contains(prompt.trimmed().chopped(1).trimmed())) << "the prompt as the name: "
+                                                                                     << qPrintable(told);
             const int after = c.discount < 0 ? before : c.discount;
             EXPECT_EQ(h->DiscountNodes()[index].discount, after);
             if (after == before)
@@ -2101,6 +2106,80 @@ TEST_F(ProjectForms, AGeneralDiscountIsStoredAsTheNumberItsCheckReads) {
             ASSERT_GT(state.CurrentProject, 2);
             EXPECT_EQ(discounts(state.CurrentProject), expected(c));
             if (F_EditPositions) F_EditPositions->hide();
+        }
+}
+
+// A general discount stored before is kept as it is only as the value of its
+// own kind: switched to the other kind (a percentage or a fixed amount), the
+// same value is a new one, checked against the range of its new kind and
+// refused naming Value (nothing stored), or stored with its new kind. The
+// switch alone is a change the close box asks about. By OK and by the close
+// box's Yes.
+TEST_F(ProjectForms, AGeneralDiscountWhoseKindIsSwitchedIsChecked) {
+    constexpr NumberRange percent{0, 100, true};
+    constexpr NumberRange fixed{0, 1e9, true};
+    const struct {
+        int storedType;  // 10 a percentage, 11 a fixed amount
+        int storedValue;
+        int shownKind;              // gdtip: 0 a percentage, 1 a fixed amount
+        std::optional<int> type;    // the type stored afterwards; nothing: refused, the row as it was
+        const NumberRange* range;   // the refusal's range
+    } cases[] = {
+        {11, 500, 0, std::nullopt, &percent},  // fixed 500 switched to percent
+        {11, 101, 0, std::nullopt, &percent},
+        {10, -5, 1, std::nullopt, &fixed},     // a percentage stored below 0, switched to fixed
+        {11, -5, 0, std::nullopt, &percent},
+        {11, 50, 0, 10, nullptr},
+        {10, 50, 1, 11, nullptr},
+        {10, 101, 1, 11, nullptr},
+        {11, 500, 1, 11, nullptr},  // the same kind: kept as it is
+        {10, 101, 0, 10, nullptr},  // the same kind: kept, though past the range
+    };
+    const auto discounts = [this] {
+        QStringList out;
+        QSqlQuery q =
+            state.ADOConnection1.Query("SELECT MatType, Discount, Type FROM Discounts WHERE PG_nr = 1 ORDER BY rowid");
+        while (q.next()) out << q.value(0).toString() + "|" + q.value(1).toString() + "|" + q.value(2).toString();
+        return out;
+    };
+    for (const bool closeBox : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (closeBox ? "the close box, Yes" : "OK") << ": stored " << c.storedValue
+                                            << " of type " << c.storedType << ", shown as kind " << c.shownKind);
+            ASSERT_TRUE(state.ADOConnection1.Exec("DELETE FROM Discounts WHERE PG_nr = 1"));
+            ASSERT_TRUE(state.ADOConnection1.Exec(
+                "INSERT INTO Discounts (PG_nr, MatType, Discount, Type) VALUES (1, '', ?, ?)",
+                {c.storedValue, c.storedType}));
+            const QStringList before = discounts();
+            state.CurrentProject = 1;
+            TF_ProjectHeader* h = ShowNewHeader();
+            h->PageControl1->setCurrentIndex(2);
+            ASSERT_EQ(h->tipd->ItemIndex(), 1);
+            ASSERT_EQ(h->gdtip->ItemIndex(), c.storedType == 11 ? 1 : 0);
+            ASSERT_EQ(h->Edit21->text(), QString::number(c.storedValue));
+            h->gdtip->SetItemIndex(c.shownKind);
+            const bool switched = c.shownKind != (c.storedType == 11 ? 1 : 0);
+            EXPECT_EQ(h->InputChanged(), switched) << "a switched kind is a change";
+            if (!switched) h->Edit1->setText(h->Edit1->text() + "9");  // so that the close box asks
+            dialogs.Clear();
+            if (closeBox) {
+                dialogs.AnswerYesNoCancel(Answer::Yes);
+                h->close();
+            } else {
+                h->Button1->click();
+            }
+            QCoreApplication::processEvents();
+            if (!c.type) {
+                EXPECT_EQ(dialogs.Messages(),
+                          QStringList(NumberBoxRefusal("Value:", QString::number(c.storedValue), *c.range)));
+                EXPECT_TRUE(h->isVisible());
+                EXPECT_EQ(discounts(), before) << "nothing stored";
+                h->Button2->click();
+                continue;
+            }
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+            EXPECT_FALSE(h->isVisible());
+            EXPECT_EQ(discounts(), QStringList(QStringLiteral("|%1|%2").arg(c.storedValue).arg(*c.type)));
         }
 }
 

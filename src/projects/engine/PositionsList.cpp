@@ -1,5 +1,6 @@
 #include "projects/engine/PositionsList.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <algorithm>
 #include <memory>
@@ -274,6 +275,10 @@ PositionCopyResult CopyPositions(AppState& s, const QString& sourceProject, cons
         // files kept to be put back. The steps tell `told`; the user hears of
         // a failure once, after the rollback (the caller shows the failures).
         KeptPositionFiles files;
+        // A project without a folder yet (or without the projects folder)
+        // gets it with its first file: a pair that fails takes it away again.
+        files.KeepFolder(QFileInfo(targetFolder).absolutePath());
+        files.KeepFolder(targetFolder);
         CollectedMessages told;
         int32_t newNr = -1;
         bool curtainWall = false;

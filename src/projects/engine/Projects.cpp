@@ -718,10 +718,13 @@ int32_t CheckAndSaveProjectHeader(AppState& s, const ProjectHeader& h, MessageSi
     // discount), else the number the check reads from the text.
     std::optional<int32_t> generalDiscount;
     if (h.discountKind == DiscountKind::General) {
-        // The general discount stored before is kept as it is, as the numbers are.
+        // The general discount stored before is kept as it is, as the numbers
+        // are: the same value of the same kind. A value whose kind is switched
+        // is a new one, checked against the range of its new kind.
         const QList<DiscountRow> before =
             s.CurrentProject == -1 ? QList<DiscountRow>() : LoadDiscountRows(db, s.CurrentProject);
         const bool kept = !before.isEmpty() && before.first().Type != 2 &&
+                          (before.first().Type == 11 ? 1 : 0) == (h.generalType == 1 ? 1 : 0) &&
                           QString::number(before.first().Discount) == h.generalValue.trimmed();
         if (kept) {
             generalDiscount = before.first().Discount;

@@ -144,8 +144,8 @@ QList<DiscountNode> BuildDiscountTree(const QList<MatTypeEntry>& types, const QL
 std::optional<int32_t> GeneralDiscountValue(const QString& text, int32_t generalType);
 // The discount typed for a material type whose discount is `current`: a whole
 // percentage from 0 to 100, a blank text 0 (no discount), `current` typed again
-// kept as it is; anything else is refused, told to `messages` with the box
-// named by `caption` and the text typed, and gives nothing.
+// kept as it is; anything else is refused, told to `messages` naming
+// `caption` (the material type) and the text typed, and gives nothing.
 std::optional<int32_t> ReadMaterialDiscount(const QString& text, int32_t current, const QString& caption,
                                             MessageSink& messages);
 

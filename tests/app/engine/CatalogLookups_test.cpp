@@ -126,6 +126,50 @@ TEST_F(LookupFixture, ATableWhoseFirstRowCannotBeReadIsToldAsNotRead) {
     EXPECT_TRUE(OpenCatalogLookups(db, none)) << qPrintable(none.Texts.join('|'));
 }
 
+// A catalog table whose look-up in the database's list of tables is refused
+// at its first row (the statement prepared, its step refused: another
+// connection holds the file) is told as a table that could not be read, in
+// each language, never as a table not there: whether the table is there or
+// not, the database has not said.
+TEST_F(LookupFixture, ATableWhoseLookUpIsRefusedAtItsFirstRowIsToldAsNotRead) {
+    CloseCatalogLookups();
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(db.Exec("DROP TABLE culori"));
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
+    test::InEachLanguage(db, [&](int) {
+        for (const char* table : {"SETS", "culori"}) {  // there, and not there
+            SCOPED_TRACE(table);
+            ASSERT_TRUE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")));  // the schema read
+            ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holder.LastError());
+            {
+                // The look-up's statement is prepared; its first step is refused.
+                QSqlQuery probe(db.Handle());
+                ASSERT_TRUE(probe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?")));
+                probe.addBindValue(QString::fromLatin1(table));
+                ASSERT_FALSE(probe.exec());
+            }
+            CatalogTable t(&db, QString::fromLatin1(table));
+            const bool opened = t.Open();
+            ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(t.IsOpen());
+            const QString told = t.LastError();
+            EXPECT_TRUE(told.startsWith(
+                GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg(QString::fromLatin1(table))))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
+            EXPECT_FALSE(told.contains(QStringLiteral("exist"))) << qPrintable(told);
+        }
+    });
+    // Readable again: the table there opens, the one not there is told so.
+    CatalogTable there(&db, QStringLiteral("SETS")), gone(&db, QStringLiteral("culori"));
+    EXPECT_TRUE(there.Open()) << qPrintable(there.LastError());
+    EXPECT_FALSE(gone.Open());
+    EXPECT_TRUE(gone.LastError().contains(QStringLiteral("does not exist"))) << qPrintable(gone.LastError());
+}
+
 TEST_F(LookupFixture, CloseReleasesTheTablesAndTheConnection) {
     CloseCatalogLookups();
     for (const auto& t : CatalogTables) EXPECT_FALSE(t);

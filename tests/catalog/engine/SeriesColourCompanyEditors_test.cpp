@@ -11,6 +11,7 @@
 #include "catalog/engine/ColourChoice.h"
 #include "catalog/engine/EditorSetups.h"
 #include "catalog/engine/SeriesColourCompanySetups.h"
+#include "catalog/engine/TableDataset.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
@@ -457,6 +458,50 @@ TEST_F(EditorsFixture, ATableTheDatabaseCannotReadIsToldSoAndReadAgainOnTheNextO
         EXPECT_GT(e.Data().RecordCount(), 0);
     }
     EXPECT_TRUE(GetMessage(kMsgTableNotRead).startsWith(QStringLiteral("Tabelul")));
+}
+
+// A table whose look-up in the database's list of tables is refused at its
+// first row (the statement prepared, its step refused: another connection
+// holds the file) is told as a table that could not be read, in each
+// language, never as a table missing: whether it is there or not, the
+// database has not said.
+TEST_F(EditorsFixture, ATableWhoseLookUpIsRefusedAtItsFirstRowIsToldAsNotRead) {
+    Database& db = state.ADOConnection2;
+    ASSERT_TRUE(db.Exec(QStringLiteral("DROP TABLE GEAM")));
+    ASSERT_TRUE(db.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+    Database holder(QStringLiteral("holder"));
+    ASSERT_TRUE(holder.Open(db.Path()));
+    test::InEachLanguage(db, [&](int) {
+        for (const char* table : {"ITEMS", "GEAM"}) {  // there, and not there
+            SCOPED_TRACE(table);
+            ASSERT_TRUE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")));  // the schema read
+            ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            {
+                // The look-up's statement is prepared; its first step is refused.
+                QSqlQuery probe(db.Handle());
+                ASSERT_TRUE(probe.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE name = ?")));
+                probe.addBindValue(QString::fromLatin1(table));
+                ASSERT_FALSE(probe.exec());
+            }
+            TableDataset d(db, QString::fromLatin1(table));
+            const bool opened = d.Open();
+            ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+            EXPECT_FALSE(opened);
+            EXPECT_FALSE(d.IsOpen());
+            const QString told = d.LastError();
+            EXPECT_TRUE(told.startsWith(
+                GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg(QString::fromLatin1(table))))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
+            EXPECT_FALSE(told.contains(GetMessage(kMsgTableMissingInDatabase).section(QStringLiteral("%1"), 1)))
+                << qPrintable(told);
+        }
+    });
+    // Readable again: the table there opens, the one not there is told as missing.
+    TableDataset there(db, QStringLiteral("ITEMS")), gone(db, QStringLiteral("GEAM"));
+    EXPECT_TRUE(there.Open()) << qPrintable(there.LastError());
+    EXPECT_FALSE(gone.Open());
+    EXPECT_EQ(gone.LastError(), QStringLiteral("The table GEAM is missing in the database."));
 }
 
 // The colour picker's list not read whole (the database held by another
