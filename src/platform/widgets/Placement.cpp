@@ -258,14 +258,31 @@ void BackInTheOrder(QWidget* restored, bool activated) {
 // minimise button anyway (its title bar's, or its window menu's) would leave
 // the question out of sight, its form looking active but taking no keys: the
 // box is brought straight back, in front with the keys.
+// So is a dialog (ComesStraightBack): minimised, a modal one leaves the
+// windows it blocks looking active but taking no keys, and the window
+// manager minimises the main window with a dialog of the main window, out of
+// reach together. The main window minimised with it comes back behind it
+// (the window manager may tell its minimise only after the dialog's): a
+// minimised main window leaves the program running with nothing to end it by.
 void BackFromMinimised(QWidget* box) {
     QPointer<QWidget> minimised(box);
     QTimer::singleShot(0, box, [minimised] {
         if (!minimised || !minimised->isVisible() || !minimised->isMinimized()) return;
+        if (!qobject_cast<QMessageBox*>(minimised.data())) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMainWindow*>(w) && w->isVisible() && w->isMinimized())
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        }
         minimised->setWindowState(minimised->windowState() & ~Qt::WindowMinimized);
         minimised->raise();
         minimised->activateWindow();
     });
+}
+
+// A window that is never left minimised (see BackFromMinimised): a message
+// box, a modal window, and any dialog.
+bool ComesStraightBack(const QWidget* w) {
+    return qobject_cast<const QMessageBox*>(w) || w->isModal() || w->windowType() == Qt::Dialog;
 }
 
 // A modal window that opens is the active one. It stays in front by the
@@ -601,8 +618,12 @@ public:
             // may be ordinary again; restored, it leaves the order as it was.
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                if (box->isMinimized()) BackFromMinimised(box);
+            if (qobject_cast<QMessageBox*>(w)) {
+                if (w->isMinimized()) BackFromMinimised(w);
+                return false;
+            }
+            if (ComesStraightBack(w) && w->isMinimized()) {
+                BackFromMinimised(w);
                 return false;
             }
             NoLongerInFrontOfNothing();
