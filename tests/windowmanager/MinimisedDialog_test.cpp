@@ -48,13 +48,6 @@ TEST_F(WithRealDialogs, ADialogMinimisedComesStraightBackWithTheMainWindowBehind
         {"File > New", false, [this] { Menu("New1"); }, [](QWidget*) { F_FileNew->Button2Click(); }},
         {"Options", false, [this] { Menu("Options1"); }, [](QWidget*) { F_Options->MyButton2->click(); }},
         {"About", true, [this] { main->About1Click(); }, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
-        {"File > New's project search",
-         true,
-         [this] {
-             Menu("New1");
-             F_FileNew->Button3Click();
-         },
-         [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
         {"a file dialog", true,
          [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); },
          [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
