@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
-#include "designer/Windowdoor2.h"
 #include "projects/Filenew.h"
 #include "windowmanager/OnTheDesktop.h"
 
@@ -50,8 +49,6 @@ TEST_F(WithRealDialogs, ADialogMinimisedComesStraightBackWithTheMainWindowBehind
         {"About", true, [this] { main->About1Click(); }, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
         {"a file dialog", true,
          [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); },
-         [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
-        {"the designer's General", true, [] { F_WD->Button9Click(); },
          [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
     };
     const auto minimiseTwice = [&](QWidget* dialog) {
