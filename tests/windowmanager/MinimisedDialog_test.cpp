@@ -1,22 +1,17 @@
-// A dialog minimised by the window manager (its title bar's button, its window
-// menu's) comes straight back in front with the keys, the main window shown
-// behind it: a modal one would leave the windows it blocks looking active but
-// taking no keys, and the window manager minimises the main window with a
-// dialog of the main window, leaving nothing of the program in sight. After
-// the dialog's Cancel the program ends on the main window's close box.
+// A modal dialog (one the program waits on) minimised by the window manager
+// (its title bar's button, its window menu's) comes straight back in front
+// with the keys, the main window shown behind it: minimised, it would leave
+// the windows it blocks looking active but taking no keys. After the
+// dialog's Cancel the program ends on the main window's close box.
 
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QMainWindow>
-#include <QPushButton>
 #include <QTimer>
 #include <functional>
-#include <string>
 #include <gtest/gtest.h>
 
-#include "app/Options.h"
-#include "projects/Filenew.h"
 #include "windowmanager/OnTheDesktop.h"
 
 using namespace kesto;
@@ -35,21 +30,15 @@ struct Minimised : QObject {
 
 }  // namespace
 
-TEST_F(WithRealDialogs, ADialogMinimisedComesStraightBackWithTheMainWindowBehindIt) {
-    // A dialog opened from the main window: a modal one is waited for (the
-    // check runs while it is open); a modeless one is looked at once shown.
+TEST_F(WithRealDialogs, AModalDialogMinimisedComesStraightBackWithTheMainWindowBehindIt) {
+    // Modal dialogs opened from the main window: the program's own form, a file dialog.
     const struct {
         const char* what;
-        bool modal;
         std::function<void()> open;
-        std::function<void(QWidget*)> cancel;
     } dialogs[] = {
-        {"File > New", false, [this] { Menu("New1"); }, [](QWidget*) { F_FileNew->Button2Click(); }},
-        {"Options", false, [this] { Menu("Options1"); }, [](QWidget*) { F_Options->MyButton2->click(); }},
-        {"About", true, [this] { main->About1Click(); }, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
-        {"a file dialog", true,
-         [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); },
-         [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }},
+        {"About", [this] { main->About1Click(); }},
+        {"a file dialog",
+         [] { Dialogs().ChooseOpenFile(QStringLiteral("Open"), QStringLiteral("Kesto projects (*.kpr)|*.kpr")); }},
     };
     const auto minimiseTwice = [&](QWidget* dialog) {
         ASSERT_TRUE(WaitUntilSteady([&] { return Placed(dialog) && ActiveXWindow() == Id(dialog); })) << Stack();
@@ -75,27 +64,17 @@ TEST_F(WithRealDialogs, ADialogMinimisedComesStraightBackWithTheMainWindowBehind
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
-        if (d.modal) {
-            bool looked = false;
-            Poller poll([&] {
-                QWidget* modal = QApplication::activeModalWidget();
-                if (!modal) return false;
-                looked = true;
-                minimiseTwice(modal);
-                d.cancel(modal);
-                return true;
-            });
-            d.open();
-            ASSERT_TRUE(looked) << "no modal window opened";
-        } else {
-            d.open();
-            QWidget* dialog = d.what == std::string("Options") ? static_cast<QWidget*>(F_Options)
-                                                               : static_cast<QWidget*>(F_FileNew);
-            ASSERT_TRUE(dialog && dialog->isVisible()) << "it does not open: " << Stack();
-            ASSERT_NO_FATAL_FAILURE(minimiseTwice(dialog));
-            d.cancel(dialog);
-        }
-        if (F_FileNew) F_FileNew->hide();
+        bool looked = false;
+        Poller poll([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return false;
+            looked = true;
+            minimiseTwice(modal);
+            qobject_cast<QDialog*>(modal)->reject();
+            return true;
+        });
+        d.open();
+        ASSERT_TRUE(looked) << "no modal window opened";
         ASSERT_FALSE(HasFailure());
         ASSERT_TRUE(WaitUntilSteady([&] {
             return !QApplication::activeModalWidget() && ActiveXWindow() == Id(main.get()) &&

@@ -258,12 +258,10 @@ void BackInTheOrder(QWidget* restored, bool activated) {
 // minimise button anyway (its title bar's, or its window menu's) would leave
 // the question out of sight, its form looking active but taking no keys: the
 // box is brought straight back, in front with the keys.
-// So is a dialog (ComesStraightBack): minimised, a modal one leaves the
-// windows it blocks looking active but taking no keys, and the window
-// manager minimises the main window with a dialog of the main window, out of
-// reach together. The main window minimised with it comes back behind it
-// (the window manager may tell its minimise only after the dialog's): a
-// minimised main window leaves the program running with nothing to end it by.
+// So is a modal window (a dialog the program waits on): minimised, it leaves
+// the windows it blocks looking active but taking no keys. A main window
+// minimised meanwhile comes back behind it: minimised, it leaves the program
+// running with nothing in sight to end it by.
 void BackFromMinimised(QWidget* box) {
     QPointer<QWidget> minimised(box);
     QTimer::singleShot(0, box, [minimised] {
@@ -280,10 +278,9 @@ void BackFromMinimised(QWidget* box) {
 }
 
 // A window that is never left minimised (see BackFromMinimised): a message
-// box, a modal window, and any dialog.
-bool ComesStraightBack(const QWidget* w) {
-    return qobject_cast<const QMessageBox*>(w) || w->isModal() || w->windowType() == Qt::Dialog;
-}
+// box and a modal window. A modeless dialog of the main window is minimised
+// with it by the window manager, as the main window is with it.
+bool ComesStraightBack(const QWidget* w) { return qobject_cast<const QMessageBox*>(w) || w->isModal(); }
 
 // A modal window that opens is the active one. It stays in front by the
 // window manager's own rules (KeepAboveTheProgram). Afterwards it is raised

@@ -24,9 +24,8 @@
 //   another program does;
 // - a message box is neither minimised nor maximised: of a fixed size, and
 //   brought straight back where the window manager minimises it anyway; a
-//   dialog (a modal window, a dialog of the main window) minimised by the
-//   window manager is brought straight back too, in front with the keys, with
-//   the main window the window manager minimised with it behind it;
+//   modal window minimised by the window manager is brought straight back
+//   too, in front with the keys, with a minimised main window behind it;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a
