@@ -246,6 +246,8 @@ bool ClickAt(QPoint at) {
 
 void MinimiseXWindow(WId w) { AskWindowManager(w, "WM_CHANGE_STATE", 3); }  // IconicState
 
+void CloseXWindow(WId w) { AskWindowManager(w, "_NET_CLOSE_WINDOW", XCB_CURRENT_TIME); }
+
 bool TypeText(const QString& text) {
     return Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }

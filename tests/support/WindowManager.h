@@ -122,6 +122,9 @@ void SendXRequests();
 // Asks the window manager to minimise `w`, as its title bar's button does.
 void MinimiseXWindow(WId w);
 
+// Asks the window manager to close `w`, as its title bar's close box does.
+void CloseXWindow(WId w);
+
 // Types `text` as the user does (through the X server's test extension, by
 // xdotool), into the window that has the focus; whether it was typed.
 bool TypeText(const QString& text);

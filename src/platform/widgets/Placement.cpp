@@ -258,15 +258,29 @@ void BackInTheOrder(QWidget* restored, bool activated) {
 // minimise button anyway (its title bar's, or its window menu's) would leave
 // the question out of sight, its form looking active but taking no keys: the
 // box is brought straight back, in front with the keys.
+// So is a modal window (a dialog the program waits on): minimised, it leaves
+// the windows it blocks looking active but taking no keys. A main window
+// minimised meanwhile comes back behind it: minimised, it leaves the program
+// running with nothing in sight to end it by.
 void BackFromMinimised(QWidget* box) {
     QPointer<QWidget> minimised(box);
     QTimer::singleShot(0, box, [minimised] {
         if (!minimised || !minimised->isVisible() || !minimised->isMinimized()) return;
+        if (!qobject_cast<QMessageBox*>(minimised.data())) {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMainWindow*>(w) && w->isVisible() && w->isMinimized())
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        }
         minimised->setWindowState(minimised->windowState() & ~Qt::WindowMinimized);
         minimised->raise();
         minimised->activateWindow();
     });
 }
+
+// A window that is never left minimised (see BackFromMinimised): a message
+// box and a modal window. A modeless dialog of the main window is minimised
+// with it by the window manager, as the main window is with it.
+bool ComesStraightBack(const QWidget* w) { return qobject_cast<const QMessageBox*>(w) || w->isModal(); }
 
 // A modal window that opens is the active one. It stays in front by the
 // window manager's own rules (KeepAboveTheProgram). Afterwards it is raised
@@ -601,8 +615,12 @@ public:
             // may be ordinary again; restored, it leaves the order as it was.
             auto* w = static_cast<QWidget*>(o);
             if (!IsPlainWindow(w)) return false;
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                if (box->isMinimized()) BackFromMinimised(box);
+            if (qobject_cast<QMessageBox*>(w)) {
+                if (w->isMinimized()) BackFromMinimised(w);
+                return false;
+            }
+            if (ComesStraightBack(w) && w->isMinimized()) {
+                BackFromMinimised(w);
                 return false;
             }
             NoLongerInFrontOfNothing();

@@ -23,7 +23,9 @@
 //   raised, lowered or activated in answer to what the window manager or
 //   another program does;
 // - a message box is neither minimised nor maximised: of a fixed size, and
-//   brought straight back where the window manager minimises it anyway;
+//   brought straight back where the window manager minimises it anyway; a
+//   modal window minimised by the window manager is brought straight back
+//   too, in front with the keys, with a minimised main window behind it;
 // - it is put where its form says it opens (SetWindowPlace, said where the
 //   form is made); a form that says nothing opens, the first time, in the work
 //   area below the main window's menus and afterwards where it was last; a
