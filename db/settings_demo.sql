@@ -3356,3 +3356,5 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 1, 'The file "%1" could not
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 2, 'Fisierul "%1" nu a putut fi sters: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 1, 'The folder "%1" could not be removed: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 2, 'Dosarul "%1" nu a putut fi sters: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 1, 'The language was not changed to "%1": %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 2, 'Limba nu a fost schimbata in "%1": %2');
