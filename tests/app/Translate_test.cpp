@@ -989,16 +989,29 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
     F_Main = &main;
     ScopedMainServices installed(&main);
     Database& settings = state.ADOConnection2;
-    ASSERT_TRUE(LoadMessages(settings, 1, dialogs));
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(settings, 1, loadNotes));
     TranslateForm(&main, 1);
-    const StringsMap english = CaptureStrings(&main);
-    // A message and the main window's texts in each language, as the database has them.
+    TF_SelectGlass glass;
+    TranslateForm(&glass, 1);
+    // The forms' texts, one line each (the main window's caption names the
+    // open project, shown again after a change).
+    const auto textsOf = [&] {
+        QStringList lines;
+        for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&glass)})
+            for (const auto& [component, fields] : CaptureStrings(w))
+                for (const auto& [field, text] : fields)
+                    if (component != QLatin1String("F_Main")) lines << component + "." + field + "=" + text;
+        return lines.join('\n').toStdString();
+    };
+    const std::string english = textsOf();
+    // A message in each language, as the database has it.
     const auto messageIn = [&](int lang) {
         return settings.Scalar(QStringLiteral("SELECT MSG FROM Messages WHERE ID = 253 AND LangID = ?"), {lang})
             .value_or(QVariant())
             .toString();
     };
-    std::map<int, StringsMap> formTexts{{1, english}};
+    std::map<int, std::string> formTexts{{1, english}};
     const auto choose = [&](int lang) {
         TF_Options options;
         options.FormShow();
@@ -1009,7 +1022,7 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
         return options.MyButton1Click();
     };
     ASSERT_TRUE(choose(2)) << qPrintable(dialogs.Messages().join("\n"));
-    formTexts[2] = CaptureStrings(&main);
+    formTexts[2] = textsOf();
     ASSERT_NE(formTexts[2], english);
     ASSERT_TRUE(choose(1));
     dialogs.Clear();
@@ -1051,7 +1064,7 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
             EXPECT_FALSE(changed);
             EXPECT_EQ(state.LangId, from);
             EXPECT_EQ(GetMessage(253), messageIn(from));
-            EXPECT_EQ(CaptureStrings(&main), formTexts[from]) << "the forms changed language";
+            EXPECT_EQ(textsOf(), formTexts[from]) << "the forms changed language";
             // Told once, why, in the language in use.
             ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join("|"));
             const QString told = dialogs.Messages().front();
@@ -1064,7 +1077,7 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
             EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
             EXPECT_EQ(state.LangId, to);
             EXPECT_EQ(GetMessage(253), messageIn(to));
-            EXPECT_EQ(CaptureStrings(&main), formTexts[to]);
+            EXPECT_EQ(textsOf(), formTexts[to]);
         }
     ASSERT_TRUE(choose(1));
     F_Main = nullptr;
