@@ -3384,3 +3384,5 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6427, 1, 'Choose another file');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6427, 2, 'Alegeti alt fisier');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6428, 1, 'The database "%1" is in use by another program: waiting for it...');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6428, 2, 'Baza de date "%1" este folosita de un alt program: se asteapta eliberarea ei...');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 1, 'The language was not changed to "%1": %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 2, 'Limba nu a fost schimbata in "%1": %2');

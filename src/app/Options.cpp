@@ -371,20 +371,34 @@ bool TF_Options::MyButton1Click() {
             FreeExpandedSets();
             ReopenCatalog(s.ADOConnection2, s.LangId, {}, DialogsSink());
         }
+        // A new language lands whole or not at all: its messages and the
+        // texts of every form are read before any of them is shown.
+        std::optional<LanguageTexts> language;
         if (NewLangId != s.LangId) {
-            const int i = ComboBox1->currentIndex();
-            if (i >= 0) {
-                s.LangId = LangIds[size_t(i)];
-                s.LanguageName = ComboBox1->itemText(i);
+            language = ReadLanguage(s.ADOConnection2);
+            if (!language) {
+                // The language in use stays, told why; the dialog stays open
+                // to try again. A database chosen meanwhile is kept.
+                if ((newProjects || newSettings) && F_Main) F_Main->ShowNoProject();
+                if (newProjects || newSettings) {
+                    s.WritePendingConfig();
+                    if (!s.WriteConfig()) Dialogs().Message(FileNotWritten(s.ConfigPath()), QString(), MsgIcon::Error);
+                }
+                return false;
             }
-            LoadMessages(DialogsSink());
+        }
+        if (language) {
+            s.LangId = language->LangId;
+            s.LanguageName = language->Name;
+            UseMessageTable(std::move(language->Messages));
+            for (const QString& note : language->Notes) Dialogs().Message(note);
             // The caption is translated from the program's name alone; the
             // open project is added once afterwards.
             if (F_Main && !s.BaseCaption.isEmpty()) F_Main->setWindowTitle(s.BaseCaption);
             // So is the report window's (every other window is closed), which
             // a report's caption starts with.
             if (FR_ListOfParts && !s.ReportCaption.isEmpty()) FR_ListOfParts->setWindowTitle(s.ReportCaption);
-            TranslateAllForms(s.LangId);
+            UseAllFormsTexts(std::move(language->Forms));
             if (F_Main) {
                 // Translating gave the main window its caption without a
                 // project, in the new language; an open project is shown again.
@@ -406,6 +420,31 @@ bool TF_Options::MyButton1Click() {
         Dialogs().Message(FileNotWritten(s.ConfigPath()), QString(), MsgIcon::Error);
     Close();
     return true;
+}
+
+std::optional<TF_Options::LanguageTexts> TF_Options::ReadLanguage(Database& settings) {
+    LanguageTexts texts;
+    const int i = ComboBox1->currentIndex();
+    texts.LangId = i >= 0 ? LangIds[size_t(i)] : NewLangId;
+    texts.Name = i >= 0 ? ComboBox1->itemText(i) : QString();
+    QString table, why;
+    CollectedMessages notes;
+    if (std::optional<std::vector<tagMESSAGE>> messages = ReadMessageTable(settings, texts.LangId, notes)) {
+        texts.Messages = std::move(*messages);
+        texts.Notes = notes.Texts;
+        if (std::optional<AllFormsTexts> forms = ReadAllFormsTexts(settings, texts.LangId, why))
+            texts.Forms = std::move(*forms);
+        else
+            table = QStringLiteral("Strings");
+    } else {
+        table = QStringLiteral("Messages");
+        why = settings.LastError();
+    }
+    if (table.isEmpty()) return texts;
+    // Told in the language still in use.
+    Refuse(AsSentence(GetMessageOr(kMsgLanguageNotChanged, QStringLiteral("The language was not changed to \"%1\": %2"))
+                          .arg(texts.Name, TableNotRead(table, why))));
+    return std::nullopt;
 }
 
 void TF_Options::Close() {

@@ -6,8 +6,14 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/engine/Messages.h"
+#include "app/widgets/Translate.h"
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +23,7 @@ class QPushButton;
 
 namespace kesto {
 
+class Database;
 class TRadioGroup;
 
 // A path as the dialog shows it: whole below 61 characters, else its drive
@@ -67,6 +74,18 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // What the chosen language shows: its messages (and the notes their
+    // reading left) and the texts of every form, all read.
+    struct LanguageTexts {
+        int32_t LangId = 0;
+        QString Name;
+        std::vector<tagMESSAGE> Messages;
+        QStringList Notes;
+        AllFormsTexts Forms;
+    };
+    // The chosen language's texts read whole from `settings`; nothing, told
+    // why in the language in use, when any of them could not be read.
+    std::optional<LanguageTexts> ReadLanguage(Database& settings);
     // The background box's colours named in the loaded language.
     void NameColours();
     void SetBackground(uint32_t bgr);

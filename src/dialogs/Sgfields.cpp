@@ -225,6 +225,7 @@ void TF_SgFields::FormShow() {
         emit sg->itemDelegateForIndex(sg->currentIndex())->closeEditor(editor, QAbstractItemDelegate::NoHint);
     sgSelectCell(0, 0);
     DeleteKeyPressed = false;
+    mouseHeld_ = false;
 }
 
 void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previousColumn) {
@@ -247,11 +248,14 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
     }
     if (!FieldCellSelectable(column, r.Cells[kFieldSet], r.Cells[kFieldGlass], flags)) {
         // A member the set does not have: emptied, and the next cell of the
-        // row in the way the user goes (the previous one going back).
+        // row on its right takes its place. Only a key walking back along
+        // the row (Left, Shift+Tab) goes on to the previous one; a click
+        // never gives the keys to a cell left of the one clicked, wherever
+        // the user came from.
         r.Cells[size_t(column)].clear();
         r.Last[size_t(column)].clear();
         ShowCell(row, column, QString());
-        const bool back = previousRow > row || (previousRow == row && previousColumn > column);
+        const bool back = !mouseHeld_ && previousRow == row && previousColumn > column;
         const int next = back ? column - 1 : column + 1;
         if (next >= 0 && next < kFieldColumns) {
             // Moved on as if the user had come from where they were.
@@ -424,6 +428,9 @@ bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
         listKey_ = {k->key(), k->timestamp()};
         return false;
     }
+    // A key given to the window moves no cell by the mouse (a release the
+    // viewport did not see, as a message took it, is over by then).
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress) mouseHeld_ = false;
     if (watched == windowHandle() && event->type() == QEvent::KeyPress && listKey_.first) {
         const auto* k = static_cast<QKeyEvent*>(event);
         const bool listsKey = k->key() == listKey_.first && k->timestamp() == listKey_.second;
@@ -466,12 +473,12 @@ bool TF_SgFields::eventFilter(QObject* watched, QEvent* event) {
 
 bool TF_SgFields::CellKey(QObject* watched, QEvent* event) {
     if (watched == sg->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) clicked_ = true;
-        else if (event->type() == QEvent::MouseButtonRelease) clicked_ = false;
+        if (event->type() == QEvent::MouseButtonPress) clicked_ = mouseHeld_ = true;
+        else if (event->type() == QEvent::MouseButtonRelease) clicked_ = mouseHeld_ = false;
         return false;
     }
     if (event->type() != QEvent::KeyPress || (watched != sg && watched->parent() != sg->viewport())) return false;
-    clicked_ = false;
+    clicked_ = mouseHeld_ = false;
     const auto* k = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     const bool typed = !k->text().isEmpty() && k->text().at(0).isPrint() && !(mods & (Qt::ControlModifier | Qt::AltModifier));

@@ -124,6 +124,9 @@ private:
     std::vector<FieldRow> shownRows_;  // the rows as the dialog was shown
     int beadMessage_ = 0;
     bool clicked_ = false;
+    // The mouse button pressed on the grid is held: the cell it made current
+    // is the one clicked (or dragged over), not one walked to by a key.
+    bool mouseHeld_ = false;
     // Why the current cell's value list could not be read (empty when it was).
     QString listNotRead_;
 };

@@ -31,6 +31,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "app/Login.h"
@@ -38,6 +40,8 @@
 #include "app/Options.h"
 #include "app/widgets/MainServices.h"
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/Translate.h"
 #include "catalog/pickers/SelCuloare.h"
@@ -971,5 +975,110 @@ TEST_F(FormsSettingTexts, FollowAChangeOfLanguageInBothDirections) {
         }
     }
     ASSERT_NO_FATAL_FAILURE(chooseLanguage(1));
+    F_Main = nullptr;
+}
+
+using LanguageChange = test::DemoProjectFixture;
+
+// A change of language made in Options whose messages or forms' texts cannot
+// be read changes nothing: the forms and the messages stay in the language in
+// use, one message in that language tells why, and the dialog stays open. The
+// same change made once the texts can be read lands whole. Both ways.
+TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    Database& settings = state.ADOConnection2;
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(settings, 1, loadNotes));
+    TranslateForm(&main, 1);
+    TF_SelectGlass glass;
+    TranslateForm(&glass, 1);
+    // The forms' texts, one line each (the main window's caption names the
+    // open project, shown again after a change).
+    const auto textsOf = [&] {
+        QStringList lines;
+        for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&glass)})
+            for (const auto& [component, fields] : CaptureStrings(w))
+                for (const auto& [field, text] : fields)
+                    if (component != QLatin1String("F_Main")) lines << component + "." + field + "=" + text;
+        return lines.join('\n').toStdString();
+    };
+    const std::string english = textsOf();
+    // A message in each language, as the database has it.
+    const auto messageIn = [&](int lang) {
+        return settings.Scalar(QStringLiteral("SELECT MSG FROM Messages WHERE ID = 253 AND LangID = ?"), {lang})
+            .value_or(QVariant())
+            .toString();
+    };
+    std::map<int, std::string> formTexts{{1, english}};
+    const auto choose = [&](int lang) {
+        TF_Options options;
+        options.FormShow();
+        for (int i = 0; i < options.ComboBox1->count(); ++i)
+            if (options.LangIds[size_t(i)] == lang) options.ComboBox1->setCurrentIndex(i);
+        options.NewLangId = lang;
+        OptionsChangePending = true;
+        return options.MyButton1Click();
+    };
+    ASSERT_TRUE(choose(2)) << qPrintable(dialogs.Messages().join("\n"));
+    formTexts[2] = textsOf();
+    ASSERT_NE(formTexts[2], english);
+    ASSERT_TRUE(choose(1));
+    dialogs.Clear();
+
+    enum Refusal { MessagesFail, StringsFail, Held };
+    const struct {
+        const char* what;
+        Refusal refusal;
+        QString table;
+    } cases[] = {
+        {"the new language's messages fail part-way", MessagesFail, "Messages"},
+        {"the new language's forms' texts fail part-way", StringsFail, "Strings"},
+        {"the settings database held by another program", Held, "Messages"},
+    };
+    for (const auto& c : cases)
+        for (const int from : {1, 2}) {
+            const int to = 3 - from;
+            SCOPED_TRACE(QStringLiteral("%1, language %2 -> %3").arg(c.what).arg(from).arg(to).toStdString());
+            if (state.LangId != from) ASSERT_TRUE(choose(from));
+            dialogs.Clear();
+            bool changed = true;
+            {
+                std::optional<test::ReadFailingPartWay> partWay;
+                Database holder(QStringLiteral("language holder"));
+                if (c.refusal == MessagesFail)
+                    partWay.emplace(settings, QStringLiteral("Messages"), QStringLiteral("LangID = %1").arg(to));
+                else if (c.refusal == StringsFail)
+                    partWay.emplace(settings, QStringLiteral("Strings"), QStringLiteral("LangID = %1").arg(to));
+                if (partWay) ASSERT_TRUE(partWay->Ok());
+                if (c.refusal == Held) {
+                    ASSERT_TRUE(holder.Open(settings.Path())) << qPrintable(holder.LastError());
+                    ASSERT_TRUE(settings.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
+                    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+                }
+                changed = choose(to);
+                if (c.refusal == Held) ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+            }
+            // Nothing changed: the dialog stays, everything in the language in use.
+            EXPECT_FALSE(changed);
+            EXPECT_EQ(state.LangId, from);
+            EXPECT_EQ(GetMessage(253), messageIn(from));
+            EXPECT_EQ(textsOf(), formTexts[from]) << "the forms changed language";
+            // Told once, why, in the language in use.
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join("|"));
+            const QString told = dialogs.Messages().front();
+            EXPECT_TRUE(told.startsWith(GetMessage(kMsgLanguageNotChanged).section(QStringLiteral("\"%1\""), 0, 0)))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(TableNotRead(c.table, QString()))) << qPrintable(told);
+            // Once the texts can be read the same choice lands whole.
+            dialogs.Clear();
+            ASSERT_TRUE(choose(to)) << qPrintable(dialogs.Messages().join("\n"));
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+            EXPECT_EQ(state.LangId, to);
+            EXPECT_EQ(GetMessage(253), messageIn(to));
+            EXPECT_EQ(textsOf(), formTexts[to]);
+        }
+    ASSERT_TRUE(choose(1));
     F_Main = nullptr;
 }

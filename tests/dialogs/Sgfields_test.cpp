@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QKeySequence>
 #include <QApplication>
 #include <QLineEdit>
@@ -1318,6 +1319,99 @@ TEST_F(FieldsDialog, AGlassTheDialogFillsIsReplacedByAKeyTyped) {
     ASSERT_TRUE(test::TypeKey(Qt::Key_Return));
     EXPECT_EQ(d.CellText(3, kFieldGlass), "F");
     d.hide();
+}
+
+// A click on a cell the row's set does not have gives the editor to the next
+// cell of the row it has, on the right, wherever the user came from: what is
+// typed then never lands in a column left of the one clicked. Tab goes on to
+// the next cell the set has, Shift+Tab back to the previous one.
+TEST_F(FieldsDialog, ACellTheSetHasNotGivesTheEditorToTheNextCellOnItsRight) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    // Row 0 is the fixed light (FIX-50: set, glass, bead, surfaces), row 1
+    // the casement (DK-50: set, casement, glass, bead, surfaces).
+    enum By { Click, ClickAndDrag, Tab, ShiftTab };
+    const struct {
+        const char* what;
+        int fromRow, fromColumn;
+        By by;
+        int row, column;  // the cell clicked (a click), or none
+        int toColumn;     // the cell that gets the editor, in `row` (the from row for keys)
+    } cases[] = {
+        {"FIX-50: glass, then part widths", 0, kFieldGlass, Click, 0, kFieldPartWidth, kFieldNumbers},
+        {"FIX-50: set, then part widths", 0, kFieldSet, Click, 0, kFieldPartWidth, kFieldNumbers},
+        {"FIX-50: set, then kick plate", 0, kFieldSet, Click, 0, kFieldKickPlate, kFieldNumbers},
+        {"FIX-50: bead, then meeting rail", 0, kFieldBead, Click, 0, kFieldMeetingRail, kFieldNumbers},
+        {"FIX-50: surfaces, then part widths", 0, kFieldNumbers, Click, 0, kFieldPartWidth, kFieldNumbers},
+        {"FIX-50: surfaces, then casement", 0, kFieldNumbers, Click, 0, kFieldCasement, kFieldGlass},
+        {"FIX-50: glass, then adjoining profile", 0, kFieldGlass, Click, 0, kFieldAdjoining, kFieldGlass},
+        {"FIX-50: set, then casement", 0, kFieldSet, Click, 0, kFieldCasement, kFieldGlass},
+        {"FIX-50 from the row below: surfaces, then casement", 1, kFieldNumbers, Click, 0, kFieldCasement, kFieldGlass},
+        {"FIX-50: glass, then part widths, the mouse moving", 0, kFieldGlass, ClickAndDrag, 0, kFieldPartWidth, kFieldNumbers},
+        {"FIX-50: surfaces, then adjoining profile, the mouse moving", 0, kFieldNumbers, ClickAndDrag, 0, kFieldAdjoining, kFieldGlass},
+        {"DK-50: set, then adjoining profile", 1, kFieldSet, Click, 1, kFieldAdjoining, kFieldGlass},
+        {"DK-50: surfaces, then adjoining profile", 1, kFieldNumbers, Click, 1, kFieldAdjoining, kFieldGlass},
+        {"DK-50: glass, then adjoining profile", 1, kFieldGlass, Click, 1, kFieldAdjoining, kFieldGlass},
+        {"DK-50: casement, then part widths", 1, kFieldCasement, Click, 1, kFieldPartWidth, kFieldNumbers},
+        {"DK-50: surfaces, then kick plate", 1, kFieldNumbers, Click, 1, kFieldKickPlate, kFieldNumbers},
+        {"DK-50 from the row above: glass, then adjoining profile", 0, kFieldGlass, Click, 1, kFieldAdjoining, kFieldGlass},
+        {"DK-50: surfaces, then kick plate, the mouse moving", 1, kFieldNumbers, ClickAndDrag, 1, kFieldKickPlate, kFieldNumbers},
+        {"FIX-50: Tab from the set", 0, kFieldSet, Tab, -1, -1, kFieldGlass},
+        {"FIX-50: Tab from the bead", 0, kFieldBead, Tab, -1, -1, kFieldNumbers},
+        {"FIX-50: Shift+Tab from the surfaces", 0, kFieldNumbers, ShiftTab, -1, -1, kFieldBead},
+        {"FIX-50: Shift+Tab from the glass", 0, kFieldGlass, ShiftTab, -1, -1, kFieldSet},
+        {"DK-50: Tab from the set", 1, kFieldSet, Tab, -1, -1, kFieldCasement},
+        {"DK-50: Tab from the casement", 1, kFieldCasement, Tab, -1, -1, kFieldGlass},
+        {"DK-50: Tab from the bead", 1, kFieldBead, Tab, -1, -1, kFieldNumbers},
+        {"DK-50: Shift+Tab from the glass", 1, kFieldGlass, ShiftTab, -1, -1, kFieldCasement},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int row = c.by == Tab || c.by == ShiftTab ? c.fromRow : c.row;
+        d.sg->setFocus(Qt::MouseFocusReason);
+        d.sg->setCurrentCell(c.fromRow, c.fromColumn);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(d.sg->currentColumn(), c.fromColumn);
+        const QString set = d.CellText(row, kFieldSet);
+        if (c.by == Tab || c.by == ShiftTab) {
+            ASSERT_TRUE(test::TypeKey(c.by == Tab ? Qt::Key_Tab : Qt::Key_Backtab,
+                                      c.by == Tab ? Qt::NoModifier : Qt::ShiftModifier));
+        } else {
+            QWidget* viewport = d.sg->viewport();
+            const QPoint at = d.sg->visualRect(d.sg->model()->index(c.row, c.column)).center();
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+            if (c.by == ClickAndDrag) {
+                // A hand's click moves a little within the cell.
+                for (const QPoint by : {QPoint(1, 0), QPoint(2, 1)}) {
+                    QMouseEvent move(QEvent::MouseMove, at + by, viewport->mapToGlobal(at + by), Qt::NoButton,
+                                     Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(viewport, &move);
+                }
+            }
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.sg->currentRow(), row);
+        EXPECT_EQ(d.sg->currentColumn(), c.toColumn);
+        // What is typed now goes into that cell's editor, and nowhere left of it.
+        ASSERT_TRUE(test::TypeText(QStringLiteral("7")));
+        QCoreApplication::processEvents();
+        const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_TRUE(editor && editor->parent() == d.sg->viewport()) << "no cell took the key";
+        const QModelIndex edited = d.sg->indexAt(editor->geometry().center());
+        EXPECT_EQ(edited.row(), row);
+        EXPECT_EQ(edited.column(), c.toColumn);
+        EXPECT_EQ(editor->text(), "7");
+        // Escape leaves the cell as it was.
+        ASSERT_TRUE(test::TypeKey(Qt::Key_Escape));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.CellText(row, kFieldSet), set) << "the set was typed over";
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_FALSE(d.Changed());
+    d.Button2Click();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/AppState.h"
+#include "app/engine/CatalogLookups.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
@@ -13,11 +14,7 @@ std::vector<tagMESSAGE> MessageTable;
 namespace {
 bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bool& full, MessageSink& messages) {
     QSqlQuery q = db.Query(QStringLiteral("SELECT ID, MSG FROM Messages WHERE LangID = ? ORDER BY ID"), {langId});
-    if (!q.isActive()) {
-        messages.Message(db.LastError());
-        return false;
-    }
-    while (q.next()) {
+    while (q.isActive() && q.next()) {
         if (int(out.size()) >= kMessageCapacity) {
             full = true;
             break;
@@ -27,22 +24,32 @@ bool ReadMessages(Database& db, int32_t langId, std::vector<tagMESSAGE>& out, bo
         m.MSG = q.value(1).isNull() ? QString() : q.value(1).toString();
         out.push_back(std::move(m));
     }
+    // A read stopped part-way is no table of messages: none of it is kept.
+    if (!full && db.ReadFailed(q)) return TellTableNotRead(messages, QStringLiteral("Messages"), db.LastError());
     return true;
 }
 }  // namespace
 
 bool LoadMessages(MessageSink& messages) { return LoadMessages(App().ADOConnection2, App().LangId, messages); }
 
-bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages) {
+std::optional<std::vector<tagMESSAGE>> ReadMessageTable(Database& settings, int32_t langId, MessageSink& messages) {
     std::vector<tagMESSAGE> rows;
     bool full = false;
-    if (!ReadMessages(settings, langId, rows, full, messages)) return false;
-    if (rows.empty() && !ReadMessages(settings, 1, rows, full, messages)) return false;
-    MessageTable = std::move(rows);
+    if (!ReadMessages(settings, langId, rows, full, messages)) return std::nullopt;
+    if (rows.empty() && !ReadMessages(settings, 1, rows, full, messages)) return std::nullopt;
     if (full)
         messages.Message(QStringLiteral("The table Messages holds more than %1 messages for this language: "
                                         "only the first %1 were loaded.")
                              .arg(kMessageCapacity));
+    return rows;
+}
+
+void UseMessageTable(std::vector<tagMESSAGE> rows) { MessageTable = std::move(rows); }
+
+bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages) {
+    std::optional<std::vector<tagMESSAGE>> rows = ReadMessageTable(settings, langId, messages);
+    if (!rows) return false;
+    UseMessageTable(std::move(*rows));
     return true;
 }
 

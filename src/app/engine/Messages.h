@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 #include "platform/MessageSink.h"
@@ -30,9 +31,15 @@ inline int MessageTableLast() { return int(MessageTable.size()) - 1; }
 // replacing what it held. A language without any message takes the whole
 // table of language 1. More than 3000 messages: the first 3000 are kept and
 // `messages` is told. False (the table keeps what it held, `messages` told
-// the database's error) when the query fails.
+// that the table could not be read, and why) when the read fails, also
+// part-way.
 bool LoadMessages(MessageSink& messages);
 bool LoadMessages(Database& settings, int32_t langId, MessageSink& messages);
+// The two halves of LoadMessages, for a change that lands only once all it
+// needs was read: the rows of a language, read whole (nothing, with
+// `messages` told, when they could not be), then put in use.
+std::optional<std::vector<tagMESSAGE>> ReadMessageTable(Database& settings, int32_t langId, MessageSink& messages);
+void UseMessageTable(std::vector<tagMESSAGE> rows);
 
 // The text of message `id` in the loaded language, or
 // "Unknown message (id=N) !" when the table has no such number.
@@ -462,6 +469,8 @@ inline constexpr int kMsgProjectGoneHeaderNotSaved = 6327;
 inline constexpr int kMsgTooManySetsInUse = 6328;
 // A project's consumption that the stock did not take (%1 the project, %2 why).
 inline constexpr int kMsgConsumptionNotBooked = 6366;
+// A change of language that could not be made (%1 the language chosen, %2 why).
+inline constexpr int kMsgLanguageNotChanged = 6490;
 
 // A file that is there but whose bytes cannot be read (%1 the path, %2 why,
 // FileUnreadableCause): as a position file, and as the file of a position

@@ -369,6 +369,9 @@ DesignerTextsWhenShown& DesignerWhenShown() {
     return filter;
 }
 
+// Shows `rows`, the texts read for the form, in place of those it showed.
+void ApplyRead(TranslatedForm& f, StringsMap rows);
+
 void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
     if (!f.form) return;
     // Texts that cannot be read leave the form as it is (never half in the
@@ -381,6 +384,11 @@ void Translate(TranslatedForm& f, Database& settings, int32_t langId) {
         f.form->installEventFilter(&WhenShown());
         return;
     }
+    ApplyRead(f, std::move(rows));
+}
+
+void ApplyRead(TranslatedForm& f, StringsMap rows) {
+    if (!f.form) return;
     if (f.pendingSettings) {
         f.pendingSettings = nullptr;
         f.form->removeEventFilter(&WhenShown());
@@ -453,6 +461,43 @@ void TranslateAllForms(int32_t langId) {
     std::erase_if(forms, [](const TranslatedForm& f) { return f.form.isNull(); });
     // Applying texts creates no form, so the list stays as it is meanwhile.
     for (TranslatedForm& f : forms) Translate(f, App().ADOConnection2, langId);
+}
+
+std::optional<AllFormsTexts> ReadAllFormsTexts(Database& settings, int32_t langId, QString& why) {
+    auto& forms = TranslatedForms();
+    std::erase_if(forms, [](const TranslatedForm& f) { return f.form.isNull(); });
+    AllFormsTexts texts;
+    texts.LangId = langId;
+    // Forms of one name share their rows: each name is read once.
+    std::map<QString, StringsMap> byName;
+    for (const TranslatedForm& f : forms) {
+        const QString name = f.form->objectName();
+        auto it = byName.find(name);
+        if (it == byName.end()) {
+            bool failed = false;
+            StringsMap rows = LoadStringsMap(settings, name, langId, &failed);
+            if (failed) {
+                why = settings.LastError();
+                return std::nullopt;
+            }
+            it = byName.emplace(name, std::move(rows)).first;
+        }
+        texts.Forms.emplace_back(f.form, it->second);
+    }
+    return texts;
+}
+
+void UseAllFormsTexts(AllFormsTexts texts) {
+    UseQtTexts(texts.LangId);
+    auto& forms = TranslatedForms();
+    for (auto& [form, rows] : texts.Forms) {
+        if (!form) continue;
+        for (TranslatedForm& f : forms)
+            if (f.form == form) {
+                ApplyRead(f, std::move(rows));
+                break;
+            }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -46,10 +46,15 @@
 
 #include <QGroupBox>
 #include <QLocale>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QButtonGroup;
 class QObject;
@@ -97,6 +102,16 @@ void TranslateDesignerStrings(QWidget* form, int32_t langId);
 // the order they were first translated (after a change of language), and
 // gives Qt's own dialogs and buttons that language (UseQtTexts).
 void TranslateAllForms(int32_t langId);
+// The same in two halves, for a change of language that lands whole or not
+// at all: the texts of every recorded form read first (nothing, with the
+// database's reason in `why`, when any of them could not be read), then
+// shown, with Qt's own texts, once everything else the change needs was read.
+struct AllFormsTexts {
+    int32_t LangId = 0;
+    std::vector<std::pair<QPointer<QWidget>, StringsMap>> Forms;
+};
+std::optional<AllFormsTexts> ReadAllFormsTexts(Database& settings, int32_t langId, QString& why);
+void UseAllFormsTexts(AllFormsTexts texts);
 
 // Qt's own texts (the buttons of message boxes, the file and page-setup
 // dialogs) in language `langId`: Qt's translation file of that language when
