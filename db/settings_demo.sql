@@ -3356,3 +3356,11 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 1, 'The file "%1" could not
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6308, 2, 'Fisierul "%1" nu a putut fi sters: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 1, 'The folder "%1" could not be removed: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6329, 2, 'Dosarul "%1" nu a putut fi sters: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6470, 1, 'The settings file "%1" could not be read: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6470, 2, 'Fisierul de setari "%1" nu a putut fi citit: %2.');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6471, 1, 'the file may not be read');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6471, 2, 'fisierul nu poate fi citit');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6472, 1, 'the system refused to read it');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6472, 2, 'sistemul a refuzat citirea');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6473, 1, 'its contents are damaged');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6473, 2, 'continutul lui este deteriorat');

@@ -463,4 +463,12 @@ inline constexpr int kMsgTooManySetsInUse = 6328;
 // A project's consumption that the stock did not take (%1 the project, %2 why).
 inline constexpr int kMsgConsumptionNotBooked = 6366;
 
+// A settings file of the program folder that is there but could not be read
+// (%1 the file, %2 why: a folder in its place, the file not to be read, the
+// system's refusal, or contents that are not the file's layout).
+inline constexpr int kMsgSettingFileNotRead = 6470;
+inline constexpr int kMsgFileNotReadable = 6471;
+inline constexpr int kMsgFileReadRefused = 6472;
+inline constexpr int kMsgFileContentsDamaged = 6473;
+
 }  // namespace kesto
