@@ -601,8 +601,8 @@ TEST_F(MainFixture, DealerPriceAdditionThatCannotBeReadIsTold) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     };
-    BinaryWriter nan;
-    nan.F64(std::nan(""));
+    BinaryWriter notANumber;
+    notANumber.F64(std::nan(""));
     const struct {
         const char* what;
         std::function<void()> make;
@@ -611,7 +611,7 @@ TEST_F(MainFixture, DealerPriceAdditionThatCannotBeReadIsTold) {
         {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, kMsgFolderInPlaceOfFile},
         {"3 bytes", [&] { write("abc"); }, kMsgFileContentsDamaged},
         {"9 bytes", [&] { write("123456789"); }, kMsgFileContentsDamaged},
-        {"no number", [&] { write(nan.Data()); }, kMsgFileContentsDamaged},
+        {"no number", [&] { write(notANumber.Data()); }, kMsgFileContentsDamaged},
         {"no file", [] {}, 0},
     };
     test::InEachLanguage(state.ADOConnection2, [&](int lang) {
