@@ -471,7 +471,7 @@ void TF_Main::Externalprices1Click() { AskDealerPriceAddition(); }
 void AskDealerPriceAddition() {
     // The stored addition is offered, so the user sees what is in force.
     const QString path = DealerPriceFile();
-    QString text = StoredDealerPercentText(path);
+    QString text = StoredDealerPercentText(path, DialogsSink());
     for (;;) {
         const auto typed = Dialogs().InputText(GetMessage(322), GetMessage(323), text);
         if (!typed) return;

@@ -212,8 +212,13 @@ int RunProgramIn(const ProgramEnvironment& env) {
     // A database chosen at the start that "kesto.cfg" could not keep: told in
     // the user's language once the message table is loaded, or, when the start
     // ends before that, in the program's own English.
-    bool configKept = true;
+    // A "kesto.cfg" that could not be read is told the same way, before it.
+    bool configKept = true, configReadTold = false;
     const auto tellConfigNotKept = [&] {
+        if (!configReadTold) {
+            configReadTold = true;
+            program.State().TellConfigNotRead(DialogsSink());
+        }
         if (configKept) return;
         configKept = true;
         Dialogs().Message(FileNotWritten(program.State().ConfigPath()), QString(), MsgIcon::Error);

@@ -143,6 +143,13 @@ void TF_TranslationEditor::showEvent(QShowEvent* e) {
 }
 
 void TF_TranslationEditor::FormShow() {
+    ReadLanguages();
+    Edit1->clear();
+    SetNoRowChosen(true);
+    FillGrid();
+}
+
+bool TF_TranslationEditor::ReadLanguages() {
     const int32_t s = StartLangId == 1 ? 2 : 1;
     const int32_t t = StartLangId;
     FormMessageSink messages(this);
@@ -155,9 +162,17 @@ void TF_TranslationEditor::FormShow() {
         if (Languages[i].id == s) ComboBox1->setCurrentIndex(i);
         if (Languages[i].id == t) ComboBox2->setCurrentIndex(i);
     }
-    Edit1->clear();
+    return !Languages.isEmpty();
+}
+
+bool TF_TranslationEditor::LanguagesListed() {
+    if (!Languages.isEmpty()) return true;
+    // The list could not be read when the form was shown (told then): it is
+    // read again, and a read that fails again is told again.
+    if (!ReadLanguages()) return false;
     SetNoRowChosen(true);
     FillGrid();
+    return true;
 }
 
 int32_t TF_TranslationEditor::SourceLanguage() const {
@@ -314,7 +329,7 @@ void TF_TranslationEditor::reject() {
 }
 
 void TF_TranslationEditor::MyButton2Click() {
-    if (!MayLeaveRow()) return;
+    if (!MayLeaveRow() || !LanguagesListed()) return;
     const auto name = Dialogs().InputText(GetMessage(232), GetMessage(233), QString());
     if (!name || name->trimmed().isEmpty()) return;
     const auto id = NewLanguage(App().ADOConnection2, *name, SourceLanguage(), DialogsSink());
@@ -328,6 +343,7 @@ void TF_TranslationEditor::MyButton2Click() {
 }
 
 void TF_TranslationEditor::MyButton3Click() {
+    if (!LanguagesListed()) return;
     const int32_t target = TargetLanguage();
     if (target < 0 || !MayLeaveRow()) return;
     // Captioned by the form's own Delete button and the language it deletes
@@ -344,6 +360,7 @@ void TF_TranslationEditor::MyButton3Click() {
 }
 
 void TF_TranslationEditor::BitBtn2Click() {
+    if (!LanguagesListed()) return;
     const int32_t source = SourceLanguage();
     if (source < 0 || !MayLeaveRow()) return;
     if (ExportLanguageTexts(App().ADOConnection2, table_, source, CsvDoc, DialogsSink())) SaveExportAs(CsvDoc);
@@ -352,6 +369,7 @@ void TF_TranslationEditor::BitBtn2Click() {
 }
 
 void TF_TranslationEditor::BitBtn1Click() {
+    if (!LanguagesListed()) return;
     const int32_t target = TargetLanguage();
     if (target < 0 || !MayLeaveRow()) return;
     const auto file = Dialogs().ChooseOpenFile(BitBtn1->text(),

@@ -79,6 +79,13 @@ protected:
 
 private:
     void FormShow();
+    // Reads the languages into Languages and both lists, the source and the
+    // target chosen as at the start; false (told) when they cannot be read.
+    bool ReadLanguages();
+    // The language operations need the list: one that could not be read
+    // when the form was shown is read again (and the grid filled); false
+    // when it still cannot be read, told.
+    bool LanguagesListed();
     void FillGrid();
     // Leaving the chosen row (for another row, or an operation that
     // re-reads the rows) with a text typed for it asks the

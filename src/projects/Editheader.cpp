@@ -139,9 +139,9 @@ void TF_EditHeader::FormShow() {
     bool notRead = false;
     const QList<HeaderDefault> stored = LoadHeaderDefaults(App().ADOConnection2, &notRead);
     shown_ = Rows();
-    // Defaults that cannot be read are not shown as the design's: a save would
-    // replace the stored ones with them. Told, and the window closes as Close
-    // closes it.
+    // When the stored defaults cannot be read, the form's values as made are
+    // not shown in their place: a save would replace the stored ones with
+    // them. Told, and the window closes as Close closes it.
     PageControl1->setVisible(!notRead);
     MyButton1->setEnabled(!notRead);
     if (notRead) {

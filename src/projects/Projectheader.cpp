@@ -450,9 +450,9 @@ void TF_ProjectHeader::FormShow() {
         Edit3->clear();
         Edit5->clear();
         Edit26->clear();
-        // A new header does not start from the design's values in the place of
-        // defaults that cannot be read: told, and the window closes as Cancel
-        // closes it.
+        // A new header does not start from the form's values as made in the
+        // place of defaults that cannot be read: told, and the window closes
+        // as Cancel closes it.
         bool defaultsNotRead = false;
         const QList<HeaderDefault> defaults = LoadHeaderDefaults(s.ADOConnection2, &defaultsNotRead);
         if (defaultsNotRead) {

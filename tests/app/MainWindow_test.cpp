@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -40,6 +41,7 @@
 #include "app/Login.h"
 #include "app/Main.h"
 #include "app/engine/Messages.h"
+#include "support/RefusedReads.h"
 #include "app/Options.h"
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
@@ -574,6 +576,72 @@ TEST_F(MainFixture, DealerPriceAdditionOffersTheStoredValueAndRefusesBelowMinus1
     QFile::remove(dir.File("dpa.cfg"));
     AskDealerPriceAddition();
     EXPECT_EQ(offered.value, "");
+}
+
+// A dpa.cfg that is there but cannot be read (a folder in its place, a short
+// or damaged file) is told once, naming the file and why, in the user's
+// language; the box then offers nothing, and the file stays as it was. No
+// file at all is nothing set, and nothing is told.
+TEST_F(MainFixture, DealerPriceAdditionThatCannotBeReadIsTold) {
+    struct Offered : ScriptedDialogs {
+        QString value;
+        std::optional<QString> InputText(const QString&, const QString&, const QString& v) override {
+            value = v;
+            return std::nullopt;
+        }
+    } offered;
+    ScopedDialogs use(offered);
+    const QString path = dir.File("dpa.cfg");
+    const auto clear = [&] {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    };
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    BinaryWriter notANumber;
+    notANumber.F64(std::nan(""));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        int cause;  // 0: nothing told
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, kMsgFolderInPlaceOfFile},
+        {"3 bytes", [&] { write("abc"); }, kMsgFileContentsDamaged},
+        {"9 bytes", [&] { write("123456789"); }, kMsgFileContentsDamaged},
+        {"no number", [&] { write(notANumber.Data()); }, kMsgFileContentsDamaged},
+        {"no file", [] {}, 0},
+    };
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            clear();
+            c.make();
+            QByteArray before;
+            ReadWholeFile(path, before);
+            offered.Clear();
+            offered.value = QStringLiteral("unset");
+            AskDealerPriceAddition();
+            EXPECT_EQ(offered.value, "") << "nothing offered as if it were set";
+            if (!c.cause) {
+                EXPECT_TRUE(offered.Messages().isEmpty()) << qPrintable(offered.Messages().join('|'));
+                continue;
+            }
+            ASSERT_EQ(offered.Messages().size(), 1) << qPrintable(offered.Messages().join('|'));
+            const QString told = offered.Messages()[0];
+            EXPECT_TRUE(told.startsWith(GetMessage(kMsgSettingFileNotRead).section("%2", 0, 0).arg(path)))
+                << qPrintable(told);
+            EXPECT_TRUE(told.contains(GetMessage(c.cause))) << qPrintable(told);
+            EXPECT_EQ(QFileInfo(path).isDir(), c.cause == kMsgFolderInPlaceOfFile);
+            QByteArray after;
+            ReadWholeFile(path, after);
+            EXPECT_EQ(after, before) << "the file stays as it was";
+        }
+        EXPECT_TRUE(GetMessage(kMsgSettingFileNotRead).startsWith(lang == 1 ? "The settings" : "Fisierul de setari"));
+    });
+    clear();
 }
 
 // What is written is checked, not only what was typed: a percentage whose

@@ -181,8 +181,72 @@ TEST_F(ProgramFixture, AChosenDatabaseThatCannotBeKeptIsToldInTheChosenLanguage)
         ASSERT_FALSE(told.isEmpty());
         EXPECT_EQ(told.front(), QStringLiteral("Cannot find the PROJECTS database!"));
         EXPECT_EQ(told.count(QString::fromUtf8(text).arg(cfg)), 1) << qPrintable(told.join('|'));
-        EXPECT_EQ(told.size(), 2) << qPrintable(told.join('|'));
+        // The folder is also a settings file that could not be read: told too.
+        const QString notRead = QString::fromUtf8(
+            std::string(lang) == "1"
+                ? "The settings file \"%1\" could not be read: a folder of that name is in its place."
+                : "Fisierul de setari \"%1\" nu a putut fi citit: in locul lui se afla un dosar cu acelasi nume.");
+        EXPECT_EQ(told.count(notRead.arg(cfg)), 1) << qPrintable(told.join('|'));
+        EXPECT_EQ(told.size(), 3)
+            << qPrintable(told.join('|'));
     }
+}
+
+// A "kesto.cfg" that is there but cannot be read (a folder in its place, a
+// file too short to hold the settings) is told once, naming the file and why,
+// in the language chosen on the splash: the language comes from the file, so
+// it is told once the message table is loaded. The start goes on with the
+// defaults. No file at all is told nothing.
+TEST_F(ProgramFixture, ASettingsFileThatCannotBeReadIsToldInTheChosenLanguage) {
+    MakeDatabases();
+    const QString cfg = dir.File("kesto.cfg");
+    const struct {
+        const char* what;
+        const char* bytes;  // null: a folder; empty: no file
+        const char* english;
+        const char* romanian;
+    } cases[] = {
+        {"a folder", nullptr, "a folder of that name is in its place", "in locul lui se afla un dosar cu acelasi nume"},
+        {"3 bytes", "abc", "its contents are damaged", "continutul lui este deteriorat"},
+        {"no file", "", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (const char* lang : {"1", "2"}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", language " << lang);
+            QDir(cfg).removeRecursively();
+            QFile::remove(cfg);
+            if (!c.bytes) {
+                ASSERT_TRUE(QDir().mkpath(cfg));
+            } else if (*c.bytes) {
+                QFile f(cfg);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(c.bytes);
+            }
+            qputenv("KESTO_LANG", lang);
+            dialogs.Clear();
+            bool up = false;
+            Poller driver([&] {
+                if (!MainWindowUp()) return false;
+                up = true;
+                if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+                return true;
+            });
+            EXPECT_EQ(Run(), kExitOk);
+            EXPECT_TRUE(up);
+            const QStringList told = dialogs.Messages();
+            if (!c.english) {
+                EXPECT_TRUE(told.isEmpty()) << qPrintable(told.join('|'));
+                continue;
+            }
+            const QString expected =
+                QString::fromUtf8(std::string(lang) == "1" ? "The settings file \"%1\" could not be read: %2."
+                                                            : "Fisierul de setari \"%1\" nu a putut fi citit: %2.")
+                    .arg(cfg, QString::fromUtf8(std::string(lang) == "1" ? c.english : c.romanian));
+            EXPECT_EQ(told, QStringList{expected});
+        }
+    }
+    QDir(cfg).removeRecursively();
+    QFile::remove(cfg);
 }
 
 TEST_F(ProgramFixture, MissingProjectsDatabaseCancelled) {

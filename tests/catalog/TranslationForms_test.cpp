@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTableWidget>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -685,6 +686,70 @@ TEST_F(TranslationForms, TextsNotReadWholeShowNoRowAndAreToldOnce) {
             delete F_TranslateMessages;
             EXPECT_GT(show(c.form).grid->rowCount(), 1);
             EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+        }
+    });
+}
+
+// The languages could not be read when Translate Strings or Translate
+// Messages was shown (told then). A language operation then reads them again:
+// with the database free again, New copies the texts of the source language
+// the lists show; still held, the failure is told once more, as the table not
+// read, and nothing is asked or added. Never a language numbered -1.
+TEST_F(TranslationForms, NewAfterTheLanguagesCouldNotBeReadReadsThemAgain) {
+    const QString kStrings = QStringLiteral("Translate strings"), kMessages = QStringLiteral("Translate messages");
+    const auto show = [&](const QString& which) -> TF_TranslationEditor* {
+        if (which == kStrings) return ShowForm(F_TranslateStrings);
+        return ShowForm(F_TranslateMessages);
+    };
+    Database& db = state.ADOConnection2;
+    ASSERT_TRUE(db.Exec("PRAGMA busy_timeout = 0"));
+    Database holder(QStringLiteral("refusing holder"));
+    ASSERT_TRUE(holder.Open(db.Path())) << qPrintable(holder.LastError());
+    const auto added = [&](const QString& name) {
+        return db.Scalar("SELECT COUNT(*) FROM Languages WHERE [Language] = ?", {name})->toInt();
+    };
+    const struct {
+        const QString& form;
+        bool heldAtNew;
+    } cases[] = {{kStrings, false}, {kStrings, true}, {kMessages, false}, {kMessages, true}};
+    int made = 0;
+    test::InEachLanguage(db, [&](int lang) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << qPrintable(c.form) << (c.heldAtNew ? ", held at New" : ", free at New")
+                                            << ", language " << lang);
+            delete F_TranslateStrings;
+            delete F_TranslateMessages;
+            dialogs.Clear();
+            ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE")) << qPrintable(holder.LastError());
+            TF_TranslationEditor* f = show(c.form);
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QStringLiteral("Languages"),
+                                          QStringLiteral("locked"));
+            EXPECT_EQ(f->ComboBox1->count(), 0);
+            if (!c.heldAtNew) ASSERT_TRUE(holder.Exec("ROLLBACK"));
+            dialogs.Clear();
+            const QString name = QStringLiteral("Germana%1").arg(++made);
+            dialogs.AnswerText(name);
+            f->MyButton2->click();
+            if (c.heldAtNew) {
+                ASSERT_TRUE(holder.Exec("ROLLBACK"));
+                test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QStringLiteral("Languages"),
+                                              QStringLiteral("locked"));
+                EXPECT_TRUE(std::none_of(dialogs.Log().begin(), dialogs.Log().end(),
+                                         [](const auto& a) { return a.kind == "input"; }))
+                    << "no name asked for a language that cannot be copied";
+                EXPECT_EQ(added(name), 0);
+                continue;
+            }
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+            ASSERT_EQ(added(name), 1);
+            // The new language holds the texts of the source the lists show.
+            EXPECT_EQ(f->ComboBox2->currentText(), name);
+            EXPECT_EQ(f->SourceLanguage(), 1);
+            const int32_t id = f->TargetLanguage();
+            const QString table = c.form == kStrings ? QStringLiteral("Strings") : QStringLiteral("Messages");
+            EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LangID = ?").arg(table), {id})->toInt(),
+                      db.Scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LangID = 1").arg(table))->toInt());
+            EXPECT_GT(f->RowCount(), 1);
         }
     });
 }

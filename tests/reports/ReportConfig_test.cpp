@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <set>
 #include <gtest/gtest.h>
 
+#include "app/engine/Messages.h"
 #include "app/engine/NumberBox.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
@@ -202,6 +204,53 @@ TEST_F(RConfigDialogTest, ShowsTheStoredWastesAndOkWritesThemBack) {
     EXPECT_EQ(f.SectionCount, 6);
     EXPECT_EQ(CutFile(), EncodeCutConfig({5, 10, 3, 7}));
     EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+// A cut.cfg that is there but cannot be read (a folder in its place, a file
+// shorter than the four wastes) is told once as the dialog shows, naming the
+// file and why; the boxes are not filled as if no waste were set, and the
+// file stays as it was. No file at all is nothing set, told nothing.
+TEST_F(RConfigDialogTest, StoredWastesThatCannotBeReadAreTold) {
+    const QString path = program.dir.File(QStringLiteral("cut.cfg"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    };
+    const QString folder = GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
+    const QString damaged = GetMessageOr(kMsgFileContentsDamaged, QStringLiteral("its contents are damaged"));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString cause;  // empty: nothing told
+    } cases[] = {
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(path)); }, folder},
+        {"3 bytes", [&] { write("abc"); }, damaged},
+        {"15 bytes", [&] { write(EncodeCutConfig({5, 10, 3, 4}).left(15)); }, damaged},
+        {"no file", [] {}, QString()},
+    };
+    TF_RConfig f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        c.make();
+        const QByteArray before = CutFile();
+        f.Edit1->setText(QStringLiteral("8"));  // what the box showed before
+        dialogs.Clear();
+        f.FormShow();
+        EXPECT_EQ(f.Edit1->text(), QStringLiteral("8"));
+        EXPECT_EQ(CutFile(), before) << "the file stays as it was";
+        if (c.cause.isEmpty()) {
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join(" | "));
+            continue;
+        }
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join(" | "));
+        const QString told = dialogs.Messages()[0];
+        EXPECT_TRUE(told.contains("\"" + path + "\"")) << qPrintable(told);
+        EXPECT_TRUE(told.contains(c.cause)) << qPrintable(told);
+    }
+    QDir(path).removeRecursively();
 }
 
 // A waste box keeps what is typed; OK refuses a text that is no waste (no

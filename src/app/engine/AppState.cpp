@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Installed.h"
 #include "platform/MessageSink.h"
@@ -150,9 +151,28 @@ bool AppState::FormClose() {
     return ConfigSaved || WriteConfig();
 }
 
+namespace {
+
+// The bytes of a whole "kesto.cfg": every field of its layout.
+bool WholeConfig(const QByteArray& bytes) {
+    ConfigRecord c;
+    return DecodeConfig(bytes, c) == kConfigFields;
+}
+
+}  // namespace
+
 bool AppState::ReadConfig() {
     LoadedConfigFields = 0;
+    QByteArray bytes;
+    CollectedMessages toldLater;  // the messages are not loaded yet
+    ConfigNotRead = ReadSettingFile(ConfigPath(), bytes, WholeConfig, toldLater) == SettingFile::NotRead;
     return ReadConfigFile(ConfigPath(), LoadedConfig, &LoadedConfigFields);
+}
+
+void AppState::TellConfigNotRead(MessageSink& messages) const {
+    if (!ConfigNotRead) return;
+    QByteArray bytes;
+    ReadSettingFile(ConfigPath(), bytes, WholeConfig, messages);
 }
 
 bool AppState::WriteConfig() {

@@ -82,6 +82,14 @@ struct AppState {
     bool ReadConfig();
     bool WriteConfig();
     QString ConfigPath() const { return AppDir + QStringLiteral("kesto.cfg"); }
+    // "kesto.cfg" was there but could not be read whole (a folder in its
+    // place, a file not to be read, a short or damaged one): what it held is
+    // not all in use. Told by the start once the messages are loaded
+    // (TellConfigNotRead), as the language comes from the file itself.
+    bool ConfigNotRead = false;
+    // Tells, in the user's language, why "kesto.cfg" could not be read; nothing
+    // when it was read whole, or when it is not there.
+    void TellConfigNotRead(MessageSink& messages) const;
 
     // Connect a database by its fallback chain: the configured file, then the
     // default file in the program folder; false when neither opens (the form

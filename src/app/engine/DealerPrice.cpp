@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
@@ -28,13 +29,32 @@ bool WriteDealerPriceAddition(const QString& path, double percent) {
     return WriteFileAtomically(path, w.Data(), why);
 }
 
-std::optional<double> ReadDealerPriceAddition(const QString& path) {
-    QByteArray data;
-    if (!ReadWholeFile(path, data) || data.size() != 8) return std::nullopt;
+namespace {
+
+std::optional<double> DecodeDealerPriceAddition(const QByteArray& data) {
+    if (data.size() != 8) return std::nullopt;
     BinaryReader r(data);
     double v = 0;
     if (!r.F64(v)) return std::nullopt;
     return v / static_cast<double>(kDealerPriceFactor);
+}
+
+}  // namespace
+
+std::optional<double> ReadDealerPriceAddition(const QString& path) {
+    QByteArray data;
+    if (!ReadWholeFile(path, data)) return std::nullopt;
+    return DecodeDealerPriceAddition(data);
+}
+
+std::optional<double> ReadDealerPriceAddition(const QString& path, MessageSink& messages) {
+    QByteArray data;
+    const auto fits = [](const QByteArray& bytes) {
+        const auto v = DecodeDealerPriceAddition(bytes);
+        return v && std::isfinite(*v);
+    };
+    if (ReadSettingFile(path, data, fits, messages) != SettingFile::Read) return std::nullopt;
+    return DecodeDealerPriceAddition(data);
 }
 
 QString DealerPercentRefusal(double percent) {
@@ -53,8 +73,8 @@ QString DealerPercentRefusal(double percent) {
     return QString();
 }
 
-QString StoredDealerPercentText(const QString& path) {
-    const auto current = ReadDealerPriceAddition(path);
+QString StoredDealerPercentText(const QString& path, MessageSink& messages) {
+    const auto current = ReadDealerPriceAddition(path, messages);
     if (!current || !std::isfinite(*current)) return QString();
     return QLocale::c().toString(*current, 'g', 15);
 }

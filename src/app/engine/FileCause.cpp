@@ -106,4 +106,27 @@ bool RemoveFileTelling(const QString& path, MessageSink& messages) {
     return false;
 }
 
+SettingFile ReadSettingFile(const QString& path, QByteArray& data, const std::function<bool(const QByteArray&)>& fits,
+                            MessageSink& messages) {
+    data.clear();
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink()) return SettingFile::Missing;
+    QString cause;
+    if (file.isDir())
+        cause = GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
+    else if (!file.isReadable())
+        cause = GetMessageOr(kMsgFileNotReadable, QStringLiteral("the file may not be read"));
+    else if (!ReadWholeFile(path, data))
+        cause = GetMessageOr(kMsgFileReadRefused, QStringLiteral("the system refused to read it"));
+    else if (!fits(data))
+        cause = GetMessageOr(kMsgFileContentsDamaged, QStringLiteral("its contents are damaged"));
+    if (cause.isEmpty()) return SettingFile::Read;
+    data.clear();
+    messages.Message(GetMessageOr(kMsgSettingFileNotRead,
+                                  QStringLiteral("The settings file \"%1\" could not be read: %2."))
+                         .arg(path, cause),
+                     MsgIcon::Error);
+    return SettingFile::NotRead;
+}
+
 }  // namespace kesto

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QImage;
 
@@ -52,5 +53,19 @@ bool SaveImageTelling(const QImage& image, const QString& path, const char* form
 // Removes the file at `path`; one that stays is told as FileNotRemoved says.
 // A file that is not there is no failure.
 bool RemoveFileTelling(const QString& path, MessageSink& messages);
+
+// A settings file of the program folder, as it was read.
+enum class SettingFile {
+    Missing,  // not there: nothing is set, and nothing is told
+    Read,     // read whole, its bytes in the layout the reader takes
+    NotRead,  // there, but not to be read (told)
+};
+// Reads the settings file at `path` into `data`. A file that is there but
+// cannot be read (a folder in its place, a file that may not be read), or
+// whose bytes `fits` does not take as its layout (short or damaged), is told
+// to `messages` once: "The settings file "PATH" could not be read: " and why,
+// in the user's language.
+SettingFile ReadSettingFile(const QString& path, QByteArray& data, const std::function<bool(const QByteArray&)>& fits,
+                            MessageSink& messages);
 
 }  // namespace kesto

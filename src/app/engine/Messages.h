@@ -498,4 +498,12 @@ inline constexpr int kMsgStartWaitAgain = 6426;
 inline constexpr int kMsgStartChooseOther = 6427;
 inline constexpr int kMsgStartWaitingForDb = 6428;
 
+// A settings file of the program folder that is there but could not be read
+// (%1 the file, %2 why: a folder in its place, the file not to be read, the
+// system's refusal, or contents that are not the file's layout).
+inline constexpr int kMsgSettingFileNotRead = 6470;
+inline constexpr int kMsgFileNotReadable = 6471;
+inline constexpr int kMsgFileReadRefused = 6472;
+inline constexpr int kMsgFileContentsDamaged = 6473;
+
 }  // namespace kesto

@@ -158,7 +158,8 @@ void TF_RConfig::ShowState() {
 
 void TF_RConfig::FormShow() {
     CuttingWastes w;
-    if (ReadCutConfig(CutConfigFile(), &w)) {
+    // Wastes that are stored but cannot be read are told, not shown as if none were set.
+    if (ReadCutConfig(CutConfigFile(), &w, DialogsSink())) {
         Edit1->setText(QString::number(w.Front));
         Edit2->setText(QString::number(w.End));
         Edit3->setText(QString::number(w.Positioning));

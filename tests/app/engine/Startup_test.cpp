@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/engine/AppState.h"
+#include "app/engine/Messages.h"
 #include "app/engine/Config.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
@@ -155,6 +156,24 @@ TEST_F(StartupFixture, DamagedConfigurationStartsWithDefaults) {
     EXPECT_EQ(s.LastProject, -1);
     EXPECT_EQ(s.DefaultCurrency, "EUR");
     EXPECT_TRUE(s.CostPerPiece);
+    // Not read whole: told once asked to, naming the file and why.
+    EXPECT_TRUE(s.ConfigNotRead);
+    CollectedMessages notRead;
+    s.TellConfigNotRead(notRead);
+    ASSERT_EQ(notRead.Texts.size(), 1);
+    EXPECT_TRUE(notRead.Texts[0].contains("\"" + dir.File("kesto.cfg") + "\"")) << qPrintable(notRead.Texts[0]);
+    EXPECT_TRUE(notRead.Texts[0].contains(GetMessageOr(kMsgFileContentsDamaged, "its contents are damaged")))
+        << qPrintable(notRead.Texts[0]);
+
+    // A whole file is read without a word.
+    ConfigRecord whole;
+    ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), whole, told));
+    AppState again;
+    again.FormCreate(dir.Path());
+    EXPECT_FALSE(again.ConfigNotRead);
+    CollectedMessages none;
+    again.TellConfigNotRead(none);
+    EXPECT_TRUE(none.Texts.isEmpty()) << qPrintable(none.Texts.join('|'));
 }
 
 TEST(ProjectFolder, RefusesNamesThatLeaveTheProjectsFolder) {

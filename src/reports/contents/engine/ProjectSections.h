@@ -139,8 +139,9 @@ EntryNeed NeedOfEntry(const LItemsD& total, int entry);
 // is set, asks ctx.ConfirmBooking whether to book the consumption and books it
 // on Yes. An entry counts what is left of its balance row after the entries
 // before it took their part.
-// `offcuts` is the section's own copy. A failing booking throws (after it has
-// rolled back and nothing is booked).
+// `offcuts` is the section's own copy. A failing booking is told once to
+// ctx.Messages (after it has rolled back and nothing is booked); the list
+// stays on the report as it was laid out.
 void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts);
 
 enum class BookingOutcome { Booked, NoCustomer, AlreadyBooked, Failed };

@@ -168,11 +168,11 @@ void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std
     WriteMaterialsTotalLines(ctx, total);
     f.AddTextLines(QString());
 
-    if (allInStock && ctx.BookConsumption && ctx.ConfirmBooking && ctx.ConfirmBooking(GetMessage(66), GetMessage(65))) {
-        CollectedMessages bookingFailure;
-        if (BookShoppingList(ctx, totals, offcuts, bookingFailure) == BookingOutcome::Failed)
-            throw std::runtime_error(bookingFailure.Texts.join(QLatin1Char('\n')).toStdString());
-    }
+    // The list is laid out whole: a booking that fails is told once, in its
+    // own words (the consumption not booked, then why), and takes nothing
+    // back from the report.
+    if (allInStock && ctx.BookConsumption && ctx.ConfirmBooking && ctx.ConfirmBooking(GetMessage(66), GetMessage(65)))
+        BookShoppingList(ctx, totals, offcuts, ctx.Messages);
 }
 
 BookingOutcome BookShoppingList(ProjectReportContext& ctx, const ListaItems& totals,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/engine/AppState.h"
+#include "app/engine/FileCause.h"
 #include "platform/Files.h"
 #include "reports/output/engine/ReportTexts.h"
 
@@ -39,6 +40,14 @@ CuttingWastes DecodeCutConfig(const QByteArray& bytes) {
 bool ReadCutConfig(const QString& path, CuttingWastes* wastes) {
     QByteArray data;
     if (!ReadWholeFile(path, data)) return false;
+    *wastes = DecodeCutConfig(data);
+    return true;
+}
+
+bool ReadCutConfig(const QString& path, CuttingWastes* wastes, MessageSink& messages) {
+    QByteArray data;
+    const auto fits = [](const QByteArray& bytes) { return bytes.size() >= kCutConfigSize; };
+    if (ReadSettingFile(path, data, fits, messages) != SettingFile::Read) return false;
     *wastes = DecodeCutConfig(data);
     return true;
 }

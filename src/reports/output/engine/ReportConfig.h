@@ -31,6 +31,10 @@ QByteArray EncodeCutConfig(const CuttingWastes& w);
 CuttingWastes DecodeCutConfig(const QByteArray& bytes);
 // False when the file is missing or cannot be read.
 bool ReadCutConfig(const QString& path, CuttingWastes* wastes);
+// The same, and a file that is there but cannot be read, or is shorter than
+// the four wastes, is told to `messages` (ReadSettingFile); a missing file
+// is nothing set, told nothing. `wastes` is left as it was unless read.
+bool ReadCutConfig(const QString& path, CuttingWastes* wastes, MessageSink& messages);
 // A file that cannot be written is told to `messages` (WriteReportFile).
 bool WriteCutConfig(const QString& path, const CuttingWastes& wastes, MessageSink& messages);
 // A waste edit's text made canonical: a whole number from 0 up; anything else

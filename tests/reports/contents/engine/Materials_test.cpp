@@ -554,6 +554,16 @@ TEST_P(BookingFault, AFailureAtAnyStatementLeavesEverythingAsItWas) {
             << Projects().LastError().toStdString();
     }
     const QStringList before = Dump();
+    // The list as it is laid out when no booking is asked for: a booking
+    // that fails takes none of it back.
+    canvas.StartReport(4);
+    ctx->BookConsumption = false;
+    ctx->FirstSection = true;
+    ASSERT_TRUE(RunReportSection(*ctx, " 6!", [&] { ReportShoppingList(*ctx, totals, offcuts); }));
+    ASSERT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+    const QStringList laidOutLabels = Labels(), laidOutRows = Rows();
+    const int laidOutPages = canvas.CurrentPage;
+    ASSERT_TRUE(laidOutLabels.contains(GetMessage(163)));
     int n = 1;
     for (;; ++n) {
         ASSERT_LT(n, 50);
@@ -564,15 +574,20 @@ TEST_P(BookingFault, AFailureAtAnyStatementLeavesEverythingAsItWas) {
         ctx->BookConsumption = true;
         ctx->FirstSection = true;
         dialogs.AnswerYes();
-        const bool ok = RunReportSection(*ctx, " 6!", [&] { ReportShoppingList(*ctx, totals, offcuts); });
-        if (ok) break;
+        EXPECT_TRUE(RunReportSection(*ctx, " 6!", [&] { ReportShoppingList(*ctx, totals, offcuts); })) << n;
+        EXPECT_EQ(Labels(), laidOutLabels) << "failing at statement " << n;
+        EXPECT_EQ(Rows(), laidOutRows) << n;
+        EXPECT_EQ(canvas.CurrentPage, laidOutPages) << n;
+        if (ctx->ProjectExecuted) break;
         EXPECT_EQ(Dump(), before) << "failing at statement " << n;
-        EXPECT_FALSE(ctx->ProjectExecuted) << n;
-        // The section's message, and beneath it the cause the database gave.
-        ASSERT_EQ(messages.Texts.size(), 1) << n;
-        EXPECT_EQ(messages.Texts[0].section('\n', 0, 0), GetMessage(7) + " 6!") << n;
-        EXPECT_TRUE(messages.Texts[0].section('\n', 1).contains("injected fault")) << n << " "
-                                                                                   << messages.Texts[0].toStdString();
+        // One message: the consumption not booked, then the cause the
+        // database gave; no section that "could not be completed".
+        ASSERT_EQ(messages.Texts.size(), 1) << n << " " << qPrintable(messages.Texts.join('|'));
+        EXPECT_TRUE(messages.Texts[0].startsWith(
+            GetMessage(kMsgConsumptionNotBooked).section("%2", 0, 0).arg("Project 'one'")))
+            << n << " " << messages.Texts[0].toStdString();
+        EXPECT_TRUE(messages.Texts[0].contains("injected fault")) << n << " " << messages.Texts[0].toStdString();
+        EXPECT_FALSE(messages.Texts[0].contains(GetMessage(7))) << n << " " << messages.Texts[0].toStdString();
     }
     // The stock: the bars of 6500 deleted, those of 6000 lowered, the pieces
     // deleted, the metres lowered, one offcut row raised and one added; the
