@@ -3388,9 +3388,5 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 1, 'The language was not ch
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6490, 2, 'Limba nu a fost schimbata in "%1": %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6470, 1, 'The settings file "%1" could not be read: %2.');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6470, 2, 'Fisierul de setari "%1" nu a putut fi citit: %2.');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (6471, 1, 'the file may not be read');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (6471, 2, 'fisierul nu poate fi citit');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (6472, 1, 'the system refused to read it');
-INSERT INTO Messages (ID, LangID, Msg) VALUES (6472, 2, 'sistemul a refuzat citirea');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6473, 1, 'its contents are damaged');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6473, 2, 'continutul lui este deteriorat');

@@ -112,12 +112,8 @@ SettingFile ReadSettingFile(const QString& path, QByteArray& data, const std::fu
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink()) return SettingFile::Missing;
     QString cause;
-    if (file.isDir())
-        cause = GetMessageOr(kMsgFolderInPlaceOfFile, QStringLiteral("a folder of that name is in its place"));
-    else if (!file.isReadable())
-        cause = GetMessageOr(kMsgFileNotReadable, QStringLiteral("the file may not be read"));
-    else if (!ReadWholeFile(path, data))
-        cause = GetMessageOr(kMsgFileReadRefused, QStringLiteral("the system refused to read it"));
+    if (!file.isFile() || !file.isReadable() || !ReadWholeFile(path, data))
+        cause = FileUnreadableCause(path);
     else if (!fits(data))
         cause = GetMessageOr(kMsgFileContentsDamaged, QStringLiteral("its contents are damaged"));
     if (cause.isEmpty()) return SettingFile::Read;

@@ -502,8 +502,6 @@ inline constexpr int kMsgStartWaitingForDb = 6428;
 // (%1 the file, %2 why: a folder in its place, the file not to be read, the
 // system's refusal, or contents that are not the file's layout).
 inline constexpr int kMsgSettingFileNotRead = 6470;
-inline constexpr int kMsgFileNotReadable = 6471;
-inline constexpr int kMsgFileReadRefused = 6472;
 inline constexpr int kMsgFileContentsDamaged = 6473;
 
 }  // namespace kesto
