@@ -189,7 +189,13 @@ TEST_F(WritesTest, AWriteThatFailsIsToldOnceAndLeavesNothing) {
                 } else {
                     w.run(dialogs, target);
                 }
-                const QStringList told = dialogs.Messages();
+                QStringList told = dialogs.Messages();
+                // A folder in the place of the dealer price addition's file is
+                // also a setting that cannot be read: told once as its box
+                // opens, before the write's own message.
+                const QString notRead = GetMessage(kMsgSettingFileNotRead).arg(target, GetMessage(kMsgFolderInPlaceOfFile));
+                EXPECT_EQ(told.removeAll(notRead), !full && QLatin1String(w.name) == QLatin1String("dealer price addition") ? 1 : 0)
+                    << qPrintable(told.join("\n---\n"));
                 EXPECT_EQ(told.size(), 1) << qPrintable(told.join("\n---\n"));
                 if (!w.success().isEmpty()) EXPECT_FALSE(told.contains(w.success())) << "no word of success";
                 if (told.size() == 1) {
