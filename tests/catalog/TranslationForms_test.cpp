@@ -723,7 +723,7 @@ TEST_F(TranslationForms, NewAfterTheLanguagesCouldNotBeReadReadsThemAgain) {
             ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE")) << qPrintable(holder.LastError());
             TF_TranslationEditor* f = show(c.form);
             test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QStringLiteral("Languages"),
-                                          QStringLiteral("locked"));
+                                          test::HeldCause());
             EXPECT_EQ(f->ComboBox1->count(), 0);
             if (!c.heldAtNew) ASSERT_TRUE(holder.Exec("ROLLBACK"));
             dialogs.Clear();
@@ -733,7 +733,7 @@ TEST_F(TranslationForms, NewAfterTheLanguagesCouldNotBeReadReadsThemAgain) {
             if (c.heldAtNew) {
                 ASSERT_TRUE(holder.Exec("ROLLBACK"));
                 test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QStringLiteral("Languages"),
-                                              QStringLiteral("locked"));
+                                              test::HeldCause());
                 EXPECT_TRUE(std::none_of(dialogs.Log().begin(), dialogs.Log().end(),
                                          [](const auto& a) { return a.kind == "input"; }))
                     << "no name asked for a language that cannot be copied";

@@ -159,7 +159,8 @@ TEST_F(LookupFixture, ATableWhoseLookUpIsRefusedAtItsFirstRowIsToldAsNotRead) {
             EXPECT_TRUE(told.startsWith(
                 GetMessage(kMsgTableNotRead).section(QStringLiteral("%2"), 0, 0).arg(QString::fromLatin1(table))))
                 << qPrintable(told);
-            EXPECT_TRUE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
+            EXPECT_TRUE(told.contains(test::HeldCause())) << qPrintable(told);
+            EXPECT_FALSE(told.contains(QStringLiteral("locked"))) << qPrintable(told);
             EXPECT_FALSE(told.contains(QStringLiteral("exist"))) << qPrintable(told);
         }
     });

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "app/engine/CatalogLookups.h"
+#include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "designer/engine/DesignerActions.h"
@@ -650,7 +652,17 @@ TEST_F(Actions, ASaveThatCannotReadThePositionsWholeIsToldAndStoresNothing) {
             r = Save(s, told);
         }
         EXPECT_EQ(r, DesignerRedraw::Nothing);
-        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "POSITIONS", test::ReadFailingPartWay::Reason());
+        // Told as the save that did not happen, the table not read its cause.
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('\n'));
+        const QString text = told.Texts.front();
+        EXPECT_TRUE(text.startsWith(GetMessage(kMsgPositionNotSaved)
+                                        .section(QStringLiteral("%2"), 0, 0)
+                                        .arg(s.EditedPosition().POS_NAME)))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(AsCause(TableNotRead(QStringLiteral("POSITIONS"), QString())).trimmed()
+                                      .section(QLatin1Char(':'), 0, 0)))
+            << qPrintable(text);
+        EXPECT_TRUE(text.contains(test::ReadFailingPartWay::Reason())) << qPrintable(text);
         EXPECT_EQ(Stored("A1"), QList<int32_t>{first});
     });
 }
