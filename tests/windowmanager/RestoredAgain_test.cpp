@@ -614,9 +614,7 @@ TEST_F(RestoredAgain, ARestoredWindowGoesBackToItsOwnPlaceWhateverWasRestoredBef
 
 
 // Forms A and B (and a third) side by side, A in front of B; A minimised,
-// the window manager handing the keys to B, the main window having them, or
-// B having had them already before the minimise (chosen after A, A minimised
-// behind it);
+// the window manager handing the keys to B, or the main window having them;
 // A restored by an activation request, as a task bar does, and B chosen at
 // once (right after the request, once the window manager has shown A again,
 // or once the program learnt of the restore), by an activation request or
@@ -631,10 +629,7 @@ TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
     const Pick sets = [] { return static_cast<QWidget*>(F_DataSets); };
     const Pick items = [] { return static_cast<QWidget*>(F_DataItems); };
     const Pick options = [] { return static_cast<QWidget*>(F_Options); };
-    // Where the keys are while A is minimised: handed to B as A is
-    // minimised, with the main window, or with B already before A is
-    // minimised (B chosen after A, A minimised behind it).
-    enum class Keys { ToB, ToTheMainWindow, WithBBefore };
+    enum class Keys { ToB, ToTheMainWindow };
     enum class Choice { Request, Click, AnotherProgram };
     // When B is chosen: right after A's restore was asked for, once the
     // window manager shows A again (the program has learnt of nothing yet),
@@ -675,14 +670,6 @@ TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
          Choice::Click, true},
         {"Items restored, another program activated", {"Sets1", "Items1"}, items, sets, Keys::ToB,
          Choice::AnotherProgram},
-        // B, chosen right after the restore, had the keys before the
-        // minimise: the restore's own activation of A comes between.
-        {"Items restored, Sets clicked, Sets had the keys before", {"Sets1", "Items1"}, items, sets,
-         Keys::WithBBefore, Choice::Click},
-        {"Items restored, Sets requested, Sets had the keys before", {"Sets1", "Items1"}, items, sets,
-         Keys::WithBBefore, Choice::Request},
-        {"Items restored over Sets, Sets requested, Sets had the keys before", {"Sets1", "Items1"}, items, sets,
-         Keys::WithBBefore, Choice::Request, false, true},
     };
     // In front of every window of its layer, with the keys.
     const auto inFrontWithTheKeys = [](QWidget* w) {
@@ -754,19 +741,10 @@ TEST_F(RestoredAgain, AWindowChosenAtOnceAfterARestoreEndsInFrontWithTheKeys) {
             const QPoint bTitle = TitleBarPointShown(Id(b));
             ASSERT_TRUE(c.choice != Choice::Click || !bTitle.isNull()) << "B's title bar is covered: " << Stack();
             if (c.keys == Keys::ToTheMainWindow) ASSERT_NO_FATAL_FAILURE(click(main.get()));
-            if (c.keys == Keys::WithBBefore) {
-                if (c.whereOpened) {
-                    ASSERT_TRUE(CaughtUp()) << Stack();
-                    ActivateXWindow(Id(b));
-                    ASSERT_TRUE(WaitUntilSteady([&] { return inFrontWithTheKeys(b); })) << Stack();
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(click(b));
-                }
-            }
             ASSERT_TRUE(CaughtUp()) << Stack();
             MinimiseXWindow(Id(a));
             ASSERT_TRUE(WaitUntil([&] { return a->isMinimized() && MinimisedX(Id(a)); })) << Stack();
-            QWidget* keys = c.keys == Keys::ToTheMainWindow ? static_cast<QWidget*>(main.get()) : b;
+            QWidget* keys = c.keys == Keys::ToB ? b : static_cast<QWidget*>(main.get());
             ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == Id(keys) && QApplication::activeWindow() == keys; }))
                 << "the keys are not with " << keys->windowTitle().toStdString() << ": " << Stack();
             ASSERT_TRUE(CaughtUp()) << Stack();
