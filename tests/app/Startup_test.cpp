@@ -271,13 +271,14 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
         // Told that the database is in use, naming it and its file, before
         // any file is offered; never that it cannot be found.
         const auto& log = dialogs.Log();
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.front().kind, "choice") << qPrintable(log.front().text);
-        EXPECT_EQ(log.front().text,
+        EXPECT_FALSE(log.empty()) << "nothing asked";
+        const ScriptedDialogs::Asked first = log.empty() ? ScriptedDialogs::Asked{} : log.front();
+        EXPECT_EQ(first.kind, "choice") << qPrintable(first.text);
+        EXPECT_EQ(first.text,
                   QStringLiteral("The %1 database \"%2\" is in use by another program. Kesto waited for it a few "
                                  "seconds: wait for it again, or choose another file?")
                       .arg(name, held));
-        EXPECT_EQ(log.front().choices, QStringList({"Wait again", "Choose another file"}));
+        EXPECT_EQ(first.choices, QStringList({"Wait again", "Choose another file"}));
         for (const auto& asked : log) {
             EXPECT_NE(asked.kind, "open") << "no file chooser for a database that is there";
             EXPECT_FALSE(asked.text.startsWith("Cannot find")) << qPrintable(asked.text);
@@ -291,8 +292,8 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
             // Waited for again once let go: the program opens with the file
             // configured, in the user's language.
             EXPECT_EQ(code, kExitOk);
-            EXPECT_EQ(openedWith, held);
-            EXPECT_EQ(configuredPath, held);
+            EXPECT_EQ(openedWith.toStdString(), held.toStdString());
+            EXPECT_EQ(configuredPath.toStdString(), held.toStdString());
             EXPECT_EQ(dialogs.Messages(), QStringList()) << "nothing else to tell";
             EXPECT_EQ(GetMessage(kMsgStartWaitAgain), c.lang == 1 ? "Wait again" : "Asteptati din nou");
         } else {
