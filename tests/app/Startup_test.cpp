@@ -213,18 +213,20 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
     const struct {
         AppState::Which which;
         int lang;
-        int answer;  // to the question: 0 Wait again (the holder lets go first), -1 Cancel
+        int answer;  // to the last question: 0 Wait again (the holder lets go first), -1 Cancel
+        int stillHeld = 0;  // "Wait again" answered before that while the holder holds on
     } cases[] = {
         {AppState::Which::Projects, 1, 0}, {AppState::Which::Projects, 2, 0},
         {AppState::Which::Settings, 1, 0}, {AppState::Which::Settings, 2, 0},
         {AppState::Which::Projects, 1, -1}, {AppState::Which::Projects, 2, -1},
         {AppState::Which::Settings, 1, -1}, {AppState::Which::Settings, 2, -1},
+        {AppState::Which::Projects, 2, 0, 1}, {AppState::Which::Settings, 1, 0, 1},
     };
     for (const auto& c : cases) {
         const bool projects = c.which == AppState::Which::Projects;
         const QString name = projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS");
         SCOPED_TRACE(testing::Message() << qPrintable(name) << " held, language " << c.lang << ", answer "
-                                        << c.answer);
+                                        << c.answer << " after " << c.stillHeld);
         QDir(dir.Path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(dir.Path()));
         QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
@@ -250,11 +252,13 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
         ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
         dialogs.Clear();
         dialogs.noticesShown.clear();
+        int questions = 0;
         dialogs.onChoice = [&] {
-            if (c.answer != 0) return;
+            if (questions++ < c.stillHeld || c.answer != 0) return;
             holder->Exec(QStringLiteral("ROLLBACK"));
             holder.reset();
         };
+        for (int i = 0; i < c.stillHeld; ++i) dialogs.AnswerChoice(0);
         dialogs.AnswerChoice(c.answer);
 
         QString openedWith, configuredPath;
@@ -279,6 +283,10 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
                                  "seconds: wait for it again, or choose another file?")
                       .arg(name, held));
         EXPECT_EQ(first.choices, QStringList({"Wait again", "Choose another file"}));
+        // Asked again, the same, for as long as it is held.
+        EXPECT_EQ(questions, c.stillHeld + 1);
+        for (const auto& again : log)
+            if (again.kind == "choice") EXPECT_EQ(again.text, first.text);
         for (const auto& asked : log) {
             EXPECT_NE(asked.kind, "open") << "no file chooser for a database that is there";
             EXPECT_FALSE(asked.text.startsWith("Cannot find")) << qPrintable(asked.text);
@@ -300,7 +308,7 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
             // Cancel ends the start, with nothing written or made in its place.
             EXPECT_EQ(code, kExitStartupFailed);
             EXPECT_TRUE(openedWith.isEmpty()) << qPrintable(openedWith);
-            EXPECT_EQ(log.size(), 1u);
+            EXPECT_EQ(log.size(), size_t(c.stillHeld + 1));
             EXPECT_EQ(F_Main, nullptr);
             ConfigRecord after;
             ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), after));
