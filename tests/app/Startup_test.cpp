@@ -189,7 +189,6 @@ struct HeldDatabaseAtStart : ::testing::Test {
         savedMessages = MessageTable;
         // Long enough for the waiting window to show, short for the test.
         savedWait = SetBusyWaitMs(300);
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
     }
     void TearDown() override {
         SetBusyWaitMs(savedWait);
