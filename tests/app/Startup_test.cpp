@@ -1,17 +1,26 @@
 // The start-up form asks for a database that could not be connected: the
 // message, the file choice, the database's own reason for a file that is not
 // it, and the configuration written with the chosen file.
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "app/Startup.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
 #include "app/engine/FileCause.h"
+#include "app/engine/Messages.h"
+#include "app/Main.h"
+#include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -142,6 +151,170 @@ TEST_F(StartupQuestions, AChosenDatabaseKeptLeavesNothingToTell) {
     dialogs.Clear();
     EXPECT_TRUE(AskForMissingDatabases(again));
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// A database that another program holds at the start (another connection in
+// an exclusive transaction) is there, only in use: the whole start, with its
+// waiting window, over the PROJECTS or the SETTINGS database configured in
+// "kesto.cfg" (the default file beside it too, which must not be taken in its
+// place), in English and in Romanian. The start's questions come before the
+// messages of the user's language are loaded (those come from the SETTINGS
+// database once both are connected), so they are in the program's English.
+
+// Scripted dialogs that note, when the start asks its question of choices,
+// the waiting windows then on screen, and run the test's step (the holder
+// letting go).
+class HeldDatabaseDialogs : public ScriptedDialogs {
+public:
+    std::function<void()> onChoice;
+    QStringList noticesShown;
+    int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible()) noticesShown << label->text();
+        if (onChoice) onChoice();
+        return ScriptedDialogs::AskChoice(text, caption, choices, icon);
+    }
+};
+
+struct HeldDatabaseAtStart : ::testing::Test {
+    test::ProgramFolder dir;
+    HeldDatabaseDialogs dialogs;
+    MemorySettings settings;
+    QByteArray savedLang;
+    std::vector<tagMESSAGE> savedMessages;
+    int savedWait = 0;
+
+    void SetUp() override {
+        savedLang = qgetenv("KESTO_LANG");
+        savedMessages = MessageTable;
+        // Long enough for the waiting window to show, short for the test.
+        savedWait = SetBusyWaitMs(300);
+    }
+    void TearDown() override {
+        SetBusyWaitMs(savedWait);
+        UseMessageTable(savedMessages);
+        if (savedLang.isNull())
+            qunsetenv("KESTO_LANG");
+        else
+            qputenv("KESTO_LANG", savedLang);
+        StartupAborted = false;
+    }
+    int Run() {
+        ProgramEnvironment env;
+        env.appDir = dir.Path();
+        env.dialogs = &dialogs;
+        env.settings = &settings;
+        return RunProgramIn(env);
+    }
+};
+
+TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
+    const struct {
+        AppState::Which which;
+        int lang;
+        int answer;  // to the last question: 0 Wait again (the holder lets go first), -1 Cancel
+        int stillHeld = 0;  // "Wait again" answered before that while the holder holds on
+    } cases[] = {
+        {AppState::Which::Projects, 1, 0}, {AppState::Which::Projects, 2, 0},
+        {AppState::Which::Settings, 1, 0}, {AppState::Which::Settings, 2, 0},
+        {AppState::Which::Projects, 1, -1}, {AppState::Which::Projects, 2, -1},
+        {AppState::Which::Settings, 1, -1}, {AppState::Which::Settings, 2, -1},
+        {AppState::Which::Projects, 2, 0, 1}, {AppState::Which::Settings, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const bool projects = c.which == AppState::Which::Projects;
+        const QString name = projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS");
+        SCOPED_TRACE(testing::Message() << qPrintable(name) << " held, language " << c.lang << ", answer "
+                                        << c.answer << " after " << c.stillHeld);
+        QDir(dir.Path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.Path()));
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        // Both default files, and the held one configured under another name.
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        const QString held = dir.File(projects ? "mine1.mdb" : "mine2.mdb");
+        if (projects)
+            dir.MakeProjectsDb(QStringLiteral("mine1.mdb"));
+        else
+            dir.MakeSettingsDb(QStringLiteral("mine2.mdb"));
+        ConfigRecord config;
+        config.LangId = c.lang;
+        config.ProjectsDbPath = projects ? held : dir.File("db1.mdb");
+        config.SettingsDbPath = projects ? dir.File("db2.mdb") : held;
+        CollectedMessages configNotes;
+        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
+        qputenv("KESTO_LANG", QByteArray::number(c.lang));
+        UseMessageTable({});  // a program just started has no messages loaded
+
+        auto holder = std::make_unique<Database>(QStringLiteral("held-at-start"));
+        ASSERT_TRUE(holder->Open(held));
+        ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        dialogs.Clear();
+        dialogs.noticesShown.clear();
+        int questions = 0;
+        dialogs.onChoice = [&] {
+            if (questions++ < c.stillHeld || c.answer != 0) return;
+            holder->Exec(QStringLiteral("ROLLBACK"));
+            holder.reset();
+        };
+        for (int i = 0; i < c.stillHeld; ++i) dialogs.AnswerChoice(0);
+        dialogs.AnswerChoice(c.answer);
+
+        QString openedWith, configuredPath;
+        test::Poller driver([&] {
+            if (!test::MainWindowUp()) return false;
+            openedWith = (projects ? App().ADOConnection1 : App().ADOConnection2).Path();
+            configuredPath = projects ? App().ProjectsDbPath : App().SettingsDbPath;
+            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+            return true;
+        });
+        const int code = Run();
+        holder.reset();
+
+        // Told that the database is in use, naming it and its file, before
+        // any file is offered; never that it cannot be found.
+        const auto& log = dialogs.Log();
+        EXPECT_FALSE(log.empty()) << "nothing asked";
+        const ScriptedDialogs::Asked first = log.empty() ? ScriptedDialogs::Asked{} : log.front();
+        EXPECT_EQ(first.kind, "choice") << qPrintable(first.text);
+        EXPECT_EQ(first.text,
+                  QStringLiteral("The %1 database \"%2\" is in use by another program. Kesto waited for it a few "
+                                 "seconds: wait for it again, or choose another file?")
+                      .arg(name, held));
+        EXPECT_EQ(first.choices, QStringList({"Wait again", "Choose another file"}));
+        // Asked again, the same, for as long as it is held.
+        EXPECT_EQ(questions, c.stillHeld + 1);
+        for (const auto& again : log)
+            if (again.kind == "choice") EXPECT_EQ(again.text, first.text);
+        for (const auto& asked : log) {
+            EXPECT_NE(asked.kind, "open") << "no file chooser for a database that is there";
+            EXPECT_FALSE(asked.text.startsWith("Cannot find")) << qPrintable(asked.text);
+        }
+        // The wait was shown while it lasted, naming the file.
+        EXPECT_TRUE(dialogs.noticesShown.contains(
+            QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(held)))
+            << qPrintable(dialogs.noticesShown.join('|'));
+
+        if (c.answer == 0) {
+            // Waited for again once let go: the program opens with the file
+            // configured, in the user's language.
+            EXPECT_EQ(code, kExitOk);
+            EXPECT_EQ(openedWith.toStdString(), held.toStdString());
+            EXPECT_EQ(configuredPath.toStdString(), held.toStdString());
+            EXPECT_EQ(dialogs.Messages(), QStringList()) << "nothing else to tell";
+            EXPECT_EQ(GetMessage(kMsgStartWaitAgain), c.lang == 1 ? "Wait again" : "Asteptati din nou");
+        } else {
+            // Cancel ends the start, with nothing written or made in its place.
+            EXPECT_EQ(code, kExitStartupFailed);
+            EXPECT_TRUE(openedWith.isEmpty()) << qPrintable(openedWith);
+            EXPECT_EQ(log.size(), size_t(c.stillHeld + 1));
+            EXPECT_EQ(F_Main, nullptr);
+            ConfigRecord after;
+            ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), after));
+            EXPECT_EQ(after.ProjectsDbPath, config.ProjectsDbPath);
+            EXPECT_EQ(after.SettingsDbPath, config.SettingsDbPath);
+        }
+    }
 }
 
 }  // namespace
