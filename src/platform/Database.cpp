@@ -43,10 +43,15 @@ QString LikeLiteral(const QString& typed) {
     return escaped;
 }
 
+// SQLite's own connection under the driver's, or null.
+sqlite3* SqliteHandle(const QSqlDatabase& db) {
+    const QVariant h = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
+}
+
 void RegisterFunctions(const QSqlDatabase& db) {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return;
-    sqlite3* handle = *static_cast<sqlite3* const*>(h.data());
+    sqlite3* handle = SqliteHandle(db);
     if (!handle) return;
     sqlite3_create_function_v2(handle, "fix", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, SqlFix, nullptr,
                                nullptr, nullptr);
@@ -217,10 +222,7 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
             return false;
         }
         RegisterFunctions(db);
-        const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-            if (sqlite3* handle = *static_cast<sqlite3* const*>(h.data()))
-                sqlite3_busy_handler(handle, &Database::BusyWait, this);
+        if (sqlite3* handle = SqliteHandle(db)) sqlite3_busy_handler(handle, &Database::BusyWait, this);
     }
     for (const QString& t : requiredTables) {
         // A file that cannot be read (another program holding it) is not
@@ -267,13 +269,9 @@ void Database::Remember(QSqlError error) {
     bool number = false;
     error.nativeErrorCode().toInt(&number);
     if (!number && error.isValid()) {
-        const QSqlDatabase db = Handle();
-        const QVariant h = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
-        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0) {
-            if (sqlite3* handle = *static_cast<sqlite3* const*>(h.data()))
-                error = QSqlError(error.driverText(), error.databaseText(), error.type(),
-                                  QString::number(sqlite3_extended_errcode(handle)));
-        }
+        if (sqlite3* handle = SqliteHandle(Handle()))
+            error = QSqlError(error.driverText(), error.databaseText(), error.type(),
+                              QString::number(sqlite3_extended_errcode(handle)));
     }
     lastCause_ = CauseOf(error);
     lastError_ = ErrorText(error);
