@@ -46,22 +46,31 @@ public:
     ~ToldOnReturn() {
         holding_.reset();
         MessageSink& to = StoreMessages();
-        for (const auto& [text, icon] : held_.Texts) to.Message(text, icon);
+        for (const Told& told : held_.Texts) {
+            if (told.Failure) to.Failure(told.Text);
+            else to.Message(told.Text, told.Icon);
+        }
     }
     ToldOnReturn(const ToldOnReturn&) = delete;
     ToldOnReturn& operator=(const ToldOnReturn&) = delete;
 
 private:
+    struct Told {
+        QString Text;
+        MsgIcon Icon = MsgIcon::None;
+        bool Failure = false;
+    };
     struct Held : MessageSink {
-        void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { Texts.append({text, icon}); }
-        QList<std::pair<QString, MsgIcon>> Texts;
+        void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { Texts.append({text, icon, false}); }
+        void Failure(const QString& text) override { Texts.append({text, MsgIcon::Error, true}); }
+        QList<Told> Texts;
     };
     Held held_;
     std::optional<StoreMessagesTo> holding_;
 };
 
 // The store's refusals go to the sink its caller handed in (StoreMessages).
-void Tell(const QString& text) { StoreMessages().Message(text, MsgIcon::Error); }
+void Tell(const QString& text) { StoreMessages().Failure(text); }
 
 // A table the database refused to read or write: what was not read or
 // stored, in the user's language, then the database's reason.

@@ -17,6 +17,11 @@ void ToldOncePerFailure::Message(const QString& text, MsgIcon icon) {
     if (!toldBefore_) to_.Message(text, icon);
 }
 
+void ToldOncePerFailure::Failure(const QString& text) {
+    toldThisRun_ = true;
+    if (!toldBefore_) to_.Failure(text);
+}
+
 void ToldOncePerFailure::EndRun() {
     toldBefore_ = toldThisRun_;
     toldThisRun_ = false;
@@ -26,6 +31,13 @@ void EachTextOnce::Message(const QString& text, MsgIcon icon) {
     if (!told_.contains(text)) {
         told_.insert(text);
         to_.Message(text, icon);
+    }
+}
+
+void EachTextOnce::Failure(const QString& text) {
+    if (!told_.contains(text)) {
+        told_.insert(text);
+        to_.Failure(text);
     }
 }
 

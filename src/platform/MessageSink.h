@@ -16,6 +16,10 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void Message(const QString& text, MsgIcon icon = MsgIcon::None) = 0;
+    // A failure that leaves what the step makes short or wrong: a read that
+    // failed, a refusal. Told as an error; a document's run (RunRecord) keeps
+    // it in its record instead, and the run is stopped.
+    virtual void Failure(const QString& text) { Message(text, MsgIcon::Error); }
 };
 
 // Shows every message through the installed user dialogs (a message box in
@@ -31,7 +35,12 @@ MessageSink& DialogsSink();
 class CollectedMessages : public MessageSink {
 public:
     void Message(const QString& text, MsgIcon = MsgIcon::None) override { Texts.append(text); }
+    void Failure(const QString& text) override {
+        Failed = true;
+        Texts.append(text);
+    }
     QStringList Texts;
+    bool Failed = false;  // one of the texts was told as a failure
 };
 
 // For a read run again and again (a search run on each keystroke): passes on
@@ -42,6 +51,7 @@ class ToldOncePerFailure : public MessageSink {
 public:
     explicit ToldOncePerFailure(MessageSink& to) : to_(to) {}
     void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+    void Failure(const QString& text) override;
     // Ends a run.
     void EndRun();
 
@@ -58,6 +68,7 @@ class EachTextOnce : public MessageSink {
 public:
     explicit EachTextOnce(MessageSink& to) : to_(to) {}
     void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+    void Failure(const QString& text) override;
 
 private:
     MessageSink& to_;
@@ -81,10 +92,58 @@ public:
         Told = true;
         to_.Message(text, icon);
     }
+    void Failure(const QString& text) override {
+        Told = true;
+        to_.Failure(text);
+    }
     bool Told = false;
 
 private:
     MessageSink& to_;
+};
+
+// For a read whose failure leaves nothing short (a name shown beside the
+// figures): its failure is told as a plain error, never kept in a run's
+// record, so the run goes on.
+class NotAFailure : public MessageSink {
+public:
+    explicit NotAFailure(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { to_.Message(text, icon); }
+    void Failure(const QString& text) override { to_.Message(text, MsgIcon::Error); }
+
+private:
+    MessageSink& to_;
+};
+
+// The record of one document's run (an offer, a report, a sheet, a cutting
+// plan, a list of materials): every failure told on the run's way (a read
+// that failed, a refusal of the calculation, a position not loaded) is kept
+// here instead of being told; other messages pass on until the first
+// failure, none after it. The run checks the record after each position and
+// at its end (Check), and whoever started the run tells it once, as the
+// document not finished and why (see TellRunStopped, app/engine/Messages.h).
+class RunRecord : public MessageSink {
+public:
+    explicit RunRecord(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override {
+        if (causes_.isEmpty()) to_.Message(text, icon);
+    }
+    void Failure(const QString& text) override {
+        if (!causes_.contains(text)) causes_.append(text);
+    }
+    bool Failed() const { return !causes_.isEmpty(); }
+    // What failed, each text once, in the order told.
+    const QStringList& Causes() const { return causes_; }
+    // Throws RunStopped when anything failed.
+    void Check() const {
+        if (Failed()) throw RunStopped();
+    }
+    // Where the record tells what passes (the document's own sink).
+    MessageSink& To() const { return to_; }
+
+private:
+    MessageSink& to_;
+    QStringList causes_;
 };
 
 // Writes every message as a line "message: TEXT" to standard error, as the

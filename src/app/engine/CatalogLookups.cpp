@@ -37,7 +37,7 @@ QString TableNotRead(const QString& table, const QString& why) {
 }
 
 bool TellTableNotRead(MessageSink& messages, const QString& table, const QString& why) {
-    messages.Message(AsSentence(TableNotRead(table, why)), MsgIcon::Error);
+    messages.Failure(AsSentence(TableNotRead(table, why)));
     return false;
 }
 

@@ -28,7 +28,8 @@ class Database;
 // told as a read that failed, never as a table missing.
 QString TableNotRead(const QString& table, const QString& why);
 // Tells `messages` that `table` could not be read, `why` its reason, as a
-// whole sentence (TableNotRead and a full stop), as an error; false, so that
+// whole sentence (TableNotRead and a full stop), as a failure (MessageSink::
+// Failure: an error, or kept in a document run's record); false, so that
 // a step that fails there ends `return TellTableNotRead(messages, table, why);`.
 bool TellTableNotRead(MessageSink& messages, const QString& table, const QString& why);
 

@@ -504,4 +504,16 @@ inline constexpr int kMsgStartWaitingForDb = 6428;
 inline constexpr int kMsgSettingFileNotRead = 6470;
 inline constexpr int kMsgFileContentsDamaged = 6473;
 
+// A document whose run was stopped on a failure (%1 why): the offer, the
+// general report, the cost sheet, the detail sheet, the list of parts, the
+// shopping list, the cutting plan, the list of materials (RunStop.h).
+inline constexpr int kMsgOfferNotFinished = 6530;
+inline constexpr int kMsgReportNotFinished = 6531;
+inline constexpr int kMsgCostSheetNotFinished = 6532;
+inline constexpr int kMsgDetailSheetNotFinished = 6533;
+inline constexpr int kMsgPartsListNotFinished = 6534;
+inline constexpr int kMsgShoppingListNotFinished = 6535;
+inline constexpr int kMsgCuttingPlanNotFinished = 6536;
+inline constexpr int kMsgMaterialsListNotFinished = 6537;
+
 }  // namespace kesto
