@@ -89,6 +89,14 @@ kesto_copy_database() {
 # journal are never written.
 kesto_database_refusal() {
   local file=$1 tables=$2 work=$3 copy answer check have t magic="" missing=()
+  if [ -d "$file" ]; then
+    echo "it is a folder, not a database file"
+    return
+  fi
+  if [ ! -f "$file" ]; then
+    echo "it is not a plain file"
+    return
+  fi
   if [ ! -s "$file" ]; then
     echo "it is empty"
     return
@@ -143,11 +151,20 @@ kesto_first_finding() {
   [ ! -r "$2" ] || IFS= read -r check <"$2"
 }
 
+# The record of what a set-up is putting in the program folder: written
+# before its first move and removed after its last, one line for each path it
+# moves in (the inode the path has in the work folder, then the path below
+# the program folder), in the order of the moves. A set-up cut short (killed,
+# or the machine stopped, where no trap runs) leaves it, and the next run
+# finishes or takes back those moves by it (kesto_demo_recover).
+KESTO_DEMO_RECORD=.demo-setup-placing
+
 # Tells whether the file at PATH, if there is one, is a database the program
-# can use (see kesto_database_refusal); when it is not, says so, naming it and
-# what it may hold (HOLDS), and asks the user to move it aside, not to remove it.
+# can use (see kesto_database_refusal); when it is not, says so, naming it,
+# the journal SQLite keeps beside it and what it may hold (HOLDS), and asks
+# the user to move them aside, not to remove them.
 kesto_usable_database() {
-  local path=$1 tables=$2 holds=$3 work=$4 why
+  local path=$1 tables=$2 holds=$3 work=$4 why side sides=() with=""
   [ -e "$path" ] || return 0
   why=$(kesto_database_refusal "$path" "$tables" "$work")
   if [ $? = 2 ]; then
@@ -155,102 +172,277 @@ kesto_usable_database() {
     return 1
   fi
   [ -z "$why" ] && return 0
+  for side in -journal -wal -shm; do
+    if [ -e "$path$side" ] || [ -L "$path$side" ]; then sides+=("$path$side"); fi
+  done
   echo "$path cannot be used by the program: $why." >&2
-  echo "It may still hold your $holds: move it aside (rename it or move it to another folder) and keep it," >&2
-  echo "then run the set-up again to make the demo databases anew." >&2
+  if [ "$why" = "it is empty" ] && [ ${#sides[@]} = 0 ]; then
+    echo "It holds nothing, yet it is kept as it is: move it aside (rename it or move it to another folder)," >&2
+    echo "then run the set-up again to make the demo databases anew." >&2
+    return 1
+  fi
+  if [ ${#sides[@]} -gt 0 ]; then
+    printf -v with '%s and ' "${sides[@]}"
+    with=" together with ${with% and }, which belong"
+    [ ${#sides[@]} -gt 1 ] || with+=s
+    with+=" to it (SQLite keeps there what its last change was),"
+  fi
+  echo "It may still hold your $holds: move it aside (rename it or move it to another folder)$with" >&2
+  echo "and keep it, then run the set-up again to make the demo databases anew." >&2
   return 1
 }
 
-# Creates the demo databases next to the program when they are absent. Each is
-# made in a folder of its own beside them and moved into place only once
-# kesto-mkdb and kesto-mkdemo are both done, so an interrupted or failed set-up
-# leaves no database at the program's paths. A database the program can open
-# found at one of those paths is kept as it is, byte for byte; a file there
-# that the program could not use stops the set-up, named, and is left as it is
-# (it may hold the user's work). So does a file or folder of the program
-# folder that is in the way of the files the demo keeps beside its databases:
-# the demo's files never go over, nor among, files already there.
-kesto_make_demo_databases() {
-  local bin=$KESTO_BUILD/bin root=$KESTO_ROOT
-  local db1=$bin/db1.mdb db2=$bin/db2.mdb
-  local checks work had2=0 refused=0 rc
-  if [ -e "$db1" ] || [ -e "$db2" ]; then
-    if ! checks=$(mktemp -d); then
-      echo "No temporary folder could be made to check the databases in $bin." >&2
-      return 1
-    fi
-    kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1
-    kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
-    rm -rf "$checks"
-    [ "$refused" = 0 ] || return 1
+# Tells of a link at the database path PATH, and fails: the set-up never
+# replaces a link, nor checks or makes a database through one (it may point
+# to a database on a drive that is not there now, or to one kept elsewhere).
+kesto_database_link() {
+  local path=$1 target
+  [ -L "$path" ] || return 0
+  target=$(readlink -- "$path")
+  if [ -e "$path" ]; then
+    echo "$path is a link to $target: the set-up never replaces a link, nor checks or makes a database through one." >&2
+    echo "To use the database it points to, start ${path%/*}/kesto yourself; to have the demo made, move it aside" >&2
+  else
+    echo "$path is a link to $target, which is not there (is it on a drive that is not mounted now?):" >&2
+    echo "the set-up never replaces a link, nor makes a database through one. Make its target reachable, or move it aside" >&2
   fi
-  if [ ! -e "$db1" ] || [ ! -e "$db2" ]; then
-    [ -e "$db2" ] && had2=1
-    work=$(mktemp -d "$bin/.demo-setup.XXXXXX") || return 1
-    kesto_make_demo_databases_in "$work" "$bin"
-    rc=$?
-    if [ "$rc" != 0 ]; then
-      rm -rf "$work"
-      if [ "$rc" = 3 ]; then
-        echo "Nothing was put in $bin." >&2
-      elif [ "$had2" = 0 ] && [ -e "$db2" ]; then
-        echo "The demo databases could not be made: $db2 is in place without db1.mdb;" >&2
-        echo "run the set-up again to make db1.mdb beside it." >&2
-      else
-        echo "The demo databases could not be made; no database was put in $bin." >&2
+  echo "(rename it or move it to another folder), then run the set-up again." >&2
+  return 1
+}
+
+# Tells of a journal of SQLite's (PATH-journal, -wal or -shm) where PATH has
+# no database, and fails: it holds part of the last change of a database that
+# was moved elsewhere, a database made at PATH would take it for its own, and
+# the one it belongs to could no longer be mended with it.
+kesto_stray_journal() {
+  local path=$1 side found=0
+  if [ -e "$path" ] || [ -L "$path" ]; then return 0; fi
+  for side in -journal -wal -shm; do
+    [ -e "$path$side" ] || [ -L "$path$side" ] || continue
+    found=1
+    echo "$path$side is left without the ${path##*/} it belongs to (it holds part of that database's last change)," >&2
+    echo "and a new ${path##*/} would take it for its own: move it aside with the ${path##*/} it belongs to (the two together," >&2
+    echo "side by side under their names), then run the set-up again to make the demo databases anew." >&2
+  done
+  [ "$found" = 0 ]
+}
+
+# Sorts what the program keeps from FROM (its data/ folder) below REL by what
+# BIN holds at the same path: a file where a folder of FROM goes, a folder
+# where a file goes, or a link whose target is not there (a copy would go
+# through it) goes into clashes.
+kesto_data_clashes() {
+  local from=$1 bin=$2 rel=$3 entry name
+  for entry in "$from/$rel"* "$from/$rel".[!.]* "$from/$rel"..?*; do
+    [ -e "$entry" ] || continue
+    name=${entry#"$from/"}
+    if [ -L "$bin/$name" ] && [ ! -e "$bin/$name" ]; then
+      clashes+=("$name")
+    elif [ -d "$entry" ]; then
+      if [ -d "$bin/$name" ]; then
+        kesto_data_clashes "$from" "$bin" "$name/"
+      elif [ -e "$bin/$name" ]; then
+        clashes+=("$name")
       fi
+    elif [ -d "$bin/$name" ]; then
+      clashes+=("$name")
+    fi
+  done
+}
+
+# Creates the demo databases next to the program when they are absent. Each is
+# made in a work folder beside them and moved into place only once
+# kesto-mkdb and kesto-mkdemo are both done, so a failed set-up leaves no
+# database at the program's paths, and one cut short is finished or taken
+# back by the next run. A database the program can open found at one of those
+# paths is kept as it is, byte for byte; a file there that the program could
+# not use stops the set-up, named, and is left as it is (it may hold the
+# user's work), as do a link there and a journal left without its database.
+# So does a file or folder of the program folder that is in the way of the
+# files the demo keeps beside its databases, or of the program's own files
+# from data/: those never go over, nor among, files already there.
+kesto_make_demo_databases() {
+  kesto_demo_setup "$KESTO_BUILD/bin" "$KESTO_ROOT"
+}
+
+# What a stop (Ctrl+C, kill, the terminal closed) must take back: the
+# program folder and the set-up's work folder in it.
+kesto_demo_bin=""
+kesto_demo_work=""
+# What kesto_demo_recover did: "done" (every move had been made, kept),
+# "back" (the moves made were taken back).
+kesto_recovered=""
+
+# Runs the set-up of the program folder BIN from the repository ROOT; a stop
+# while it runs takes back what it placed (kesto_demo_stopped). Its steps
+# look at every failure where it happens, whatever shell options the caller
+# runs under (with errexit, a command failing would end the caller's shell
+# before what was placed is taken back and told): run as the left side of
+# ||, they run without errexit.
+kesto_demo_setup() {
+  local bin=$1 root=$2 had_traps rc=0
+  kesto_demo_bin=$bin
+  kesto_demo_work=""
+  had_traps=$(trap -p INT TERM HUP)
+  trap 'kesto_demo_stopped 130' INT
+  trap 'kesto_demo_stopped 143' TERM
+  trap 'kesto_demo_stopped 129' HUP
+  kesto_demo_setup_steps "$bin" "$root" || rc=$?
+  trap - INT TERM HUP
+  eval "$had_traps"
+  return "$rc"
+}
+
+# The set-up stopped by a signal: what it placed is taken back (or kept,
+# when every move was made), its work folder removed, and the shell ends
+# with STATUS.
+kesto_demo_stopped() {
+  local status=$1 bin=$kesto_demo_bin back=0
+  trap - INT TERM HUP
+  kesto_recovered=""
+  if [ -n "$bin" ] && [ -e "$bin/$KESTO_DEMO_RECORD" ]; then kesto_demo_recover "$bin" || back=1; fi
+  [ -z "$kesto_demo_work" ] || rm -rf -- "$kesto_demo_work"
+  if [ "$back" = 1 ]; then
+    echo "The set-up was stopped: the demo databases were not made, and what it had put in $bin could not all" >&2
+    echo "be taken back (see above); run the set-up again, which takes it back first and makes them." >&2
+  elif [ "$kesto_recovered" = "done" ]; then
+    echo "The set-up was stopped once the demo databases were in place in $bin." >&2
+  else
+    echo "The set-up was stopped: the demo databases were not made, and nothing was put in $bin." >&2
+    echo "Run the set-up again to make them." >&2
+  fi
+  exit "$status"
+}
+
+# The set-up's steps: what a set-up cut short left, what is in the way, the
+# demo made and put in place, the program's own files copied.
+kesto_demo_setup_steps() {
+  local bin=$1 root=$2 db1=$1/db1.mdb db2=$1/db2.mdb
+  local checks left refused=0 clashes=() name kind cause new1=0 new2=0
+  # What a set-up cut short left: its moves finished or taken back, its work
+  # folders removed.
+  if [ -e "$bin/$KESTO_DEMO_RECORD" ]; then
+    if ! kesto_demo_recover "$bin"; then
+      echo "What a set-up cut short put in $bin could not all be taken back: nothing was made." >&2
+      echo "Make sure $bin can be written, then run the set-up again." >&2
       return 1
     fi
-    rm -rf "$work"
+    [ "$kesto_recovered" != back ] || echo "What a set-up cut short had put in $bin was taken back."
+  fi
+  for left in "$bin"/.demo-setup.*; do
+    [ -e "$left" ] || [ -L "$left" ] || continue
+    if ! rm -rf -- "$left"; then
+      echo "$left, the work folder of a set-up cut short, could not be removed: nothing was made." >&2
+      echo "Make sure $bin can be written, then run the set-up again." >&2
+      return 1
+    fi
+  done
+
+  # Whatever is in the way stops the set-up before anything is made, every
+  # one of them told.
+  kesto_database_link "$db1" || refused=1
+  kesto_database_link "$db2" || refused=1
+  kesto_stray_journal "$db1" || refused=1
+  kesto_stray_journal "$db2" || refused=1
+  if { [ -e "$db1" ] && [ ! -L "$db1" ]; } || { [ -e "$db2" ] && [ ! -L "$db2" ]; }; then
+    if ! checks=$(mktemp -d 2>&1); then
+      echo "No temporary folder could be made to check the databases in $bin: ${checks##*: }." >&2
+      refused=1
+    else
+      if [ ! -L "$db1" ]; then kesto_usable_database "$db1" "$KESTO_PROJECTS_TABLES" projects "$checks" || refused=1; fi
+      if [ ! -L "$db2" ]; then
+        kesto_usable_database "$db2" "$KESTO_SETTINGS_TABLES" "catalog and settings" "$checks" || refused=1
+      fi
+      rm -rf -- "$checks"
+    fi
+  fi
+  if [ -d "$root/data" ]; then
+    kesto_data_clashes "$root/data" "$bin" ""
+    for name in "${clashes[@]}"; do
+      kind="file"
+      [ ! -d "$root/data/$name" ] || kind="folder"
+      echo "$bin/$name is in the way of the program's own files (from $root/data): a $kind of them goes there." >&2
+      echo "It may be yours: move it aside (rename it or move it to another folder) and keep it, then run the set-up again." >&2
+      refused=1
+    done
+  fi
+  if [ "$refused" = 1 ]; then
+    if [ -e "$db1" ] && [ -e "$db2" ]; then
+      echo "Nothing was put in $bin." >&2
+    else
+      echo "The demo databases were not made: nothing was put in $bin." >&2
+    fi
+    return 1
+  fi
+
+  [ -e "$db1" ] || new1=1
+  [ -e "$db2" ] || new2=1
+  if [ "$new1$new2" != 00 ]; then
+    kesto_demo_make_and_place "$bin" "$root" "$new1" "$new2" || return 1
     echo "Demo databases made in $bin"
   fi
-  # Files the program keeps in its folder (pictures, help pages, splash image).
-  if [ -d "$root/data" ]; then
-    cp -rn "$root/data/." "$bin/"
+
+  # Files the program keeps in its folder (pictures, help pages, splash
+  # image): those it lacks are copied; a file already there is never written over.
+  if [ -d "$root/data" ] && ! cause=$(cp -rn -- "$root/data/." "$bin/" 2>&1); then
+    cause=${cause%%$'\n'*}
+    echo "The program's own files (from $root/data) could not all be copied into $bin: ${cause##*: }." >&2
+    echo "The files already there were kept. Make sure $bin can be written, with room on its disk," >&2
+    echo "then run the set-up again to copy the others." >&2
+    return 1
   fi
 }
 
-# Makes in WORK what BIN lacks of db1.mdb and db2.mdb, with the files the
-# demo's positions write beside them, then moves them into BIN: the other
-# files first, then db2.mdb, then db1.mdb, each by a rename within one folder
-# tree, so that db1.mdb is never in place without the db2.mdb it was made
-# with. A move that fails takes back the ones before it. When BIN holds
-# something in the way of the demo's files, nothing is moved: that is told,
-# and the status is 3.
-kesto_make_demo_databases_in() {
-  local work=$1 bin=$2 root=$KESTO_ROOT
-  local made=$work name
-  local new1=0 new2=0 moves=() clashes=() placed=()
-  [ -e "$bin/db1.mdb" ] || new1=1
-  [ -e "$bin/db2.mdb" ] || new2=1
-  if [ "$new2" = 1 ]; then
-    "$bin/kesto-mkdb" "$made/db2.mdb" "$root/db/settings.sql" "$root/db/settings_demo.sql" || return 1
+# Makes in a work folder in BIN what BIN lacks of db1.mdb and db2.mdb (NEW1,
+# NEW2: 1 for a database to make), with the files the demo keeps beside them,
+# then moves them into BIN: the other files first, then db2.mdb, then
+# db1.mdb, each by a rename within one folder tree, so that db1.mdb is never
+# in place without the db2.mdb it was made with. The moves are recorded
+# first (KESTO_DEMO_RECORD); a move that fails takes back the ones before it.
+# When BIN holds something in the way of the demo's files, nothing is moved.
+# Every failure is told here.
+kesto_demo_make_and_place() {
+  local bin=$1 root=$2 new1=$3 new2=$4 record=$1/$KESTO_DEMO_RECORD
+  local work made moves=() clashes=() entries=() listing cause="" what i j folder name sources=()
+  if ! work=$(mktemp -d "$bin/.demo-setup.XXXXXX" 2>&1); then
+    echo "No work folder could be made in $bin to make the demo databases in: ${work##*: }." >&2
+    echo "The demo databases were not made: nothing was put in $bin." >&2
+    echo "Make sure $bin can be written, with room on its disk, then run the set-up again." >&2
+    return 1
   fi
-  if [ "$new1" = 1 ]; then
-    # The demo positions are saved by the program itself, which reads the
-    # catalog too and stores its grid library there when the catalog has
-    # none: a db2.mdb already in place is worked on as a copy, which is let go
-    # with the grids' pictures; the db2.mdb in place stays as it is.
-    if [ "$new2" = 0 ]; then
-      kesto_copy_database "$bin/db2.mdb" "$made/db2.mdb" || return 1
-    fi
-    "$bin/kesto-mkdb" "$made/db1.mdb" "$root/db/projects.sql" "$root/db/projects_demo.sql" || return 1
-    "$bin/kesto-mkdemo" "$made/db1.mdb" "$made/db2.mdb" || return 1
-    kesto_whole_database "$made/db1.mdb" "$root/db/projects.sql" || return 1
-  fi
-  if [ "$new2" = 1 ]; then
-    kesto_whole_database "$made/db2.mdb" "$root/db/settings.sql" || return 1
-  else
-    rm -rf "$made/db2.mdb" "$made/db2.mdb-journal" "$made/db2.mdb-wal" "$made/db2.mdb-shm" "$made/wdstruct"
+  kesto_demo_work=$work
+  made=$work/demo
+  if ! mkdir "$made" || ! kesto_demo_make "$made" "$bin" "$root" "$new1" "$new2"; then
+    kesto_demo_end "$work"
+    echo "The demo databases could not be made (see above): nothing was put in $bin." >&2
+    echo "Mend what is told above, then run the set-up again." >&2
+    return 1
   fi
   kesto_demo_files_plan "$made" "$bin" ""
   if [ ${#clashes[@]} -gt 0 ]; then
     kesto_tell_clashes "$bin" "${clashes[@]}"
-    return 3
+    kesto_demo_end "$work"
+    echo "The demo databases were not made: nothing was put in $bin." >&2
+    return 1
   fi
-  # Those of one folder by one mv; a name taken meanwhile is never written
-  # over (mv -n leaves the file where it was made).
-  local i j folder left=0 sources=()
+  entries=("${moves[@]}")
+  [ "$new2" = 0 ] || entries+=(db2.mdb)
+  [ "$new1" = 0 ] || entries+=(db1.mdb)
+  # The record is whole on the disk before it is in place, and in place
+  # before the first move.
+  if ! listing=$(cd "$made" && stat -c '%i %n' -- "${entries[@]}" 2>&1) ||
+    ! cause=$({ printf '%s\n' "$listing" >"$work/record" && sync -- "$work/record" &&
+      mv -n -T -- "$work/record" "$record"; } 2>&1) || [ -e "$work/record" ]; then
+    kesto_demo_end "$work"
+    cause=${cause%%$'\n'*}
+    echo "The record of what the set-up puts in $bin could not be written there${cause:+: ${cause##*: }}." >&2
+    echo "The demo databases were not made: nothing was put in $bin." >&2
+    echo "Make sure $bin can be written, with room on its disk, then run the set-up again." >&2
+    return 1
+  fi
+  # Those of one folder by one mv, then each database by one of its own; a
+  # name taken meanwhile is never written over (mv -n leaves the file where
+  # it was made).
   for ((i = 0; i < ${#moves[@]}; i = j)); do
     folder=${moves[i]%/*}
     [ "$folder" != "${moves[i]}" ] || folder=.
@@ -261,29 +453,121 @@ kesto_make_demo_databases_in() {
       [ "$name" = "$folder" ] || break
       sources+=("$made/${moves[j]}")
     done
-    mv -n -t "$bin/$folder" "${sources[@]}"
+    cause=$(mv -n -t "$bin/$folder" -- "${sources[@]}" 2>&1)
+    what=""
     for ((; i < j; i++)); do
-      if [ -e "$made/${moves[i]}" ] || [ -L "$made/${moves[i]}" ]; then
-        left=1
-      else
-        placed+=("${moves[i]}")
-      fi
+      if [ -z "$what" ] && { [ -e "$made/${moves[i]}" ] || [ -L "$made/${moves[i]}" ]; }; then what=${moves[i]}; fi
     done
-    if [ "$left" = 1 ]; then
-      kesto_take_back "$made" "$bin" "${placed[@]}"
+    if [ -n "$what" ]; then
+      kesto_demo_undo "$bin" "$work" "$what" "$cause"
       return 1
     fi
   done
-  if [ "$new2" = 1 ] && ! mv "$made/db2.mdb" "$bin/db2.mdb"; then
-    kesto_take_back "$made" "$bin" "${placed[@]}"
+  for name in db2.mdb db1.mdb; do
+    [ "$name" = db2.mdb ] && [ "$new2" = 0 ] && continue
+    [ "$name" = db1.mdb ] && [ "$new1" = 0 ] && continue
+    cause=$(mv -n -T -- "$made/$name" "$bin/$name" 2>&1)
+    if [ -e "$made/$name" ]; then
+      kesto_demo_undo "$bin" "$work" "$name" "$cause"
+      return 1
+    fi
+  done
+  # Every move made: the record goes (a run that finds it with its last move
+  # made keeps what it lists).
+  rm -f -- "$record"
+  kesto_demo_end "$work"
+}
+
+# A move into BIN that failed, of the demo's WHAT, with mv's CAUSE: every
+# move made is taken back by the record, the work folder WORK removed, and
+# that is told.
+kesto_demo_undo() {
+  local bin=$1 work=$2 what=$3 cause=${4%%$'\n'*}
+  kesto_demo_recover "$bin"
+  kesto_demo_end "$work"
+  echo "The demo's $what could not be put in $bin: ${cause:+${cause##*: }}${cause:-something took its place meanwhile}." >&2
+  if [ -e "$bin/$KESTO_DEMO_RECORD" ]; then
+    echo "The demo databases were not made; run the set-up again to take back what was put in $bin and make them." >&2
+  else
+    echo "The demo databases were not made: what the set-up had put in $bin was taken back, and nothing was put in $bin." >&2
+    echo "Make sure $bin can be written, with room on its disk, then run the set-up again." >&2
+  fi
+}
+
+# Makes in MADE the demo's databases and the files beside them, and keeps of
+# them what BIN lacks (NEW1, NEW2: 1 for a database to make). The demo is
+# always made whole, with a db1.mdb: its positions' files are written by the
+# program's own save, and the grid library of the catalog, with its pictures,
+# is stored with them. A db2.mdb already in place is worked on as a copy,
+# which is let go with the grids' pictures; a db1.mdb already in place is
+# kept, and the demo's db1.mdb is let go with its files.
+kesto_demo_make() {
+  local made=$1 bin=$2 root=$3 new1=$4 new2=$5 entry
+  if [ "$new2" = 1 ]; then
+    "$bin/kesto-mkdb" "$made/db2.mdb" "$root/db/settings.sql" "$root/db/settings_demo.sql" || return 1
+  else
+    kesto_copy_database "$bin/db2.mdb" "$made/db2.mdb" || return 1
+  fi
+  "$bin/kesto-mkdb" "$made/db1.mdb" "$root/db/projects.sql" "$root/db/projects_demo.sql" || return 1
+  "$bin/kesto-mkdemo" "$made/db1.mdb" "$made/db2.mdb" || return 1
+  if [ "$new1" = 1 ] && ! kesto_whole_database "$made/db1.mdb" "$root/db/projects.sql"; then
+    echo "The db1.mdb the demo made lacks a table of db/projects.sql, or is damaged." >&2
     return 1
   fi
-  if [ "$new1" = 1 ] && ! mv "$made/db1.mdb" "$bin/db1.mdb"; then
-    # The db2.mdb made with it is taken back too: the next run makes the pair anew.
-    [ "$new2" = 0 ] || mv "$bin/db2.mdb" "$made/db2.mdb"
-    kesto_take_back "$made" "$bin" "${placed[@]}"
+  if [ "$new2" = 1 ] && ! kesto_whole_database "$made/db2.mdb" "$root/db/settings.sql"; then
+    echo "The db2.mdb the demo made lacks a table of db/settings.sql, or is damaged." >&2
     return 1
   fi
+  for entry in "$made"/* "$made"/.[!.]* "$made"/..?*; do
+    [ -e "$entry" ] || [ -L "$entry" ] || continue
+    case ${entry##*/} in
+      # The grid library's pictures go with the catalog.
+      db2.mdb | db2.mdb-* | wdstruct) [ "$new2" = 0 ] || continue ;;
+      *) [ "$new1" = 0 ] || continue ;;
+    esac
+    rm -rf -- "$entry" || return 1
+  done
+}
+
+# Removes the work folder WORK.
+kesto_demo_end() {
+  rm -rf -- "$1"
+  kesto_demo_work=""
+}
+
+# Finishes or takes back, by the record in BIN (KESTO_DEMO_RECORD), the moves
+# of a set-up that did not end them: when the last path it lists holds what
+# the set-up put there, every move was made and is kept; else each path that
+# holds what the set-up put there (the very file or folder, by its inode) is
+# removed, the last one first. A path where something else is now is left
+# as it is. The record goes once that is done.
+kesto_demo_recover() {
+  local bin=$1 record=$1/$KESTO_DEMO_RECORD lines=() i failed=0
+  kesto_recovered=""
+  mapfile -t lines <"$record" || return 1
+  if [ ${#lines[@]} -gt 0 ] && kesto_placed "$bin" "${lines[-1]}"; then
+    kesto_recovered="done"
+  else
+    for ((i = ${#lines[@]} - 1; i >= 0; i--)); do
+      kesto_placed "$bin" "${lines[i]}" || continue
+      if ! rm -rf -- "${bin:?}/${lines[i]#* }"; then
+        echo "$bin/${lines[i]#* } was put in place by the set-up and could not be taken back." >&2
+        failed=1
+      fi
+    done
+    kesto_recovered=back
+  fi
+  [ "$failed" = 0 ] && rm -f -- "$record"
+}
+
+# Tells whether the path below BIN that the record's line LINE names holds
+# what the set-up put there: the inode the line gives. A line that names no
+# path below BIN names nothing the set-up put there.
+kesto_placed() {
+  local name=${2#* } path=$1/${2#* } inode
+  [[ $2 == [0-9]*" "?* && $name != /* && /$name/ != */../* && /$name/ != */./* ]] || return 1
+  [ -e "$path" ] || [ -L "$path" ] || return 1
+  inode=$(stat -c %i -- "$path" 2>/dev/null) && [ "$inode" = "${2%% *}" ]
 }
 
 # Sorts what the demo made in MADE below its folder REL ("" for all of it),
@@ -303,7 +587,7 @@ kesto_demo_files_plan() {
     fi
     if [ ! -e "$bin/$name" ] && [ ! -L "$bin/$name" ]; then
       moves+=("$name")
-    elif [ -d "$entry" ] && [ ! -L "$entry" ] && [ -d "$bin/$name" ] &&
+    elif [ -d "$entry" ] && [ ! -L "$entry" ] && [ -d "$bin/$name" ] && [ ! -L "$bin/$name" ] &&
       { ! kesto_holds_files "$entry" || kesto_empty_folder "$bin/$name"; }; then
       kesto_demo_files_plan "$made" "$bin" "$name/"
     else
@@ -345,16 +629,5 @@ kesto_tell_clashes() {
     echo "$bin/$name is in the way of the files the demo puts beside its databases." >&2
     echo "It may hold files of your $holds: move it aside (rename it or move it to another folder) and keep it" >&2
     echo "with the $db it belongs to, then run the set-up again to make the demo databases anew." >&2
-  done
-}
-
-# Moves the paths PLACED back from BIN into MADE, the last one first.
-kesto_take_back() {
-  local made=$1 bin=$2 i
-  shift 2
-  local placed=("$@")
-  for ((i = ${#placed[@]} - 1; i >= 0; i--)); do
-    mv -T "$bin/${placed[i]}" "$made/${placed[i]}" ||
-      echo "$bin/${placed[i]} was put in place by the set-up and could not be taken back." >&2
   done
 }
