@@ -259,8 +259,9 @@ kesto_data_clashes() {
 # not use stops the set-up, named, and is left as it is (it may hold the
 # user's work), as do a link there and a journal left without its database.
 # So does a file or folder of the program folder that is in the way of the
-# files the demo keeps beside its databases, or of the program's own files
-# from data/: those never go over, nor among, files already there.
+# files the demo keeps beside its databases (those never go over, nor among,
+# files already there), or of the program's own files from data/ (copied
+# only where the folder lacks them, never over a file).
 kesto_make_demo_databases() {
   kesto_demo_setup "$KESTO_BUILD/bin" "$KESTO_ROOT"
 }
