@@ -281,7 +281,15 @@ kesto_recovered=""
 # before what was placed is taken back and told): run as the left side of
 # ||, they run without errexit.
 kesto_demo_setup() {
-  local bin=$1 root=$2 had_traps rc=0
+  local bin=$1 root=$2 had_traps rc=0 lock=""
+  # One set-up at a time in a program folder: the work folder and the record
+  # of one that runs are no leftovers of a set-up cut short. A second one
+  # waits for the first to end; the lock is on the folder itself, and goes
+  # with the last process that holds it.
+  if exec {lock}<"$bin" && ! flock -n "$lock"; then
+    echo "Another set-up is running in $bin: waiting for it to end."
+    flock "$lock"
+  fi
   kesto_demo_bin=$bin
   kesto_demo_work=""
   had_traps=$(trap -p INT TERM HUP)
@@ -291,6 +299,7 @@ kesto_demo_setup() {
   kesto_demo_setup_steps "$bin" "$root" || rc=$?
   trap - INT TERM HUP
   eval "$had_traps"
+  [ -z "$lock" ] || exec {lock}<&-
   return "$rc"
 }
 

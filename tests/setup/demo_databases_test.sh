@@ -639,9 +639,10 @@ group_moves() {
 # what it placed, or keeps it all when every move was made. Each row: the
 # case, the signal, where the set-up is cut short (in a tool, or once a move
 # whose arguments hold the text given is made; "amid" moves only the first of
-# the other files), and "2" for a db2.mdb of the user's in place.
+# the other files), and "2" for a db2.mdb of the user's in place. A second
+# set-up started while one runs waits for it.
 group_cut() {
-  local c signal at db2 before placed kept
+  local c signal at db2 before placed kept said
   mkdir -p "$scratch/cut"
   # A kesto-mkdb that has written half of db2.mdb, and a kesto-mkdemo that has
   # done its work, when the set-up is cut short.
@@ -726,6 +727,48 @@ SH
     fi
     no_work_left
   done
+
+  # A second set-up started in the folder while one runs: it waits for the
+  # first to end (it does not take the first's work for the leftovers of a
+  # set-up cut short), then finds the pair the first made and keeps it.
+  case="a second set-up started while one runs"
+  local meet=$scratch/meet first second
+  mkdir -p "$meet" && mkfifo "$meet/in-mkdemo" "$meet/go" "$meet/second"
+  # The first run's kesto-mkdemo, its work done, says so and waits for the
+  # word to go on.
+  cat >"$meet/kesto-mkdemo" <<SH
+#!/bin/bash
+"$tools/kesto-mkdemo" "\$@" || exit
+if mkdir "$meet/first" 2>/dev/null; then
+  echo in >"$meet/in-mkdemo"
+  read -r _ <"$meet/go"
+fi
+SH
+  chmod +x "$meet/kesto-mkdemo"
+  new_folder "$meet/kesto-mkdemo"
+  bash -c "$run_options
+source \"\$0/scripts/common.sh\"
+kesto_make_demo_databases" "$root" >"$meet/first.out" 2>&1 </dev/null &
+  first=$!
+  read -r _ <"$meet/in-mkdemo"
+  bash -c "$run_options
+source \"\$0/scripts/common.sh\"
+kesto_make_demo_databases" "$root" >"$meet/second" 2>&1 </dev/null &
+  second=$!
+  exec {said}<"$meet/second"
+  out=""
+  IFS= read -r out <&"$said"
+  echo go >"$meet/go"
+  cat <&"$said" >"$meet/second.out"
+  exec {said}<&-
+  wait "$first" || fail "the first run failed: $(<"$meet/first.out")"
+  wait "$second" || fail "the second run failed: $out $(<"$meet/second.out")"
+  holds "$out" "Another set-up is running in $bin: waiting for it to end." ||
+    fail "the second run did not wait for the first: $out $(<"$meet/second.out")"
+  if holds "$(<"$meet/second.out")" "Demo databases made"; then fail "the second run made the demo again"; fi
+  whole db1.mdb projects.sql && [ "$(positions)" -gt 0 ] || fail "db1.mdb is not whole"
+  whole db2.mdb settings.sql || fail "db2.mdb is not whole"
+  no_work_left
 }
 
 # The files the demo keeps beside its databases (position files, pictures)
