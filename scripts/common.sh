@@ -192,20 +192,21 @@ kesto_usable_database() {
   return 1
 }
 
-# Tells of a link at the database path PATH, and fails: the set-up never
-# replaces a link, nor checks or makes a database through one (it may point
-# to a database on a drive that is not there now, or to one kept elsewhere).
+# Tells of a link at the database path PATH. The set-up never replaces a link,
+# nor checks or makes a database through one: a link whose target is there is
+# kept as it is (the user's own database kept elsewhere; the program opens it
+# as it finds it); one whose target is not there (a drive not mounted now)
+# stops the set-up, told here, as a database made there would go through it.
 kesto_database_link() {
   local path=$1 target
   [ -L "$path" ] || return 0
   target=$(readlink -- "$path")
   if [ -e "$path" ]; then
-    echo "$path is a link to $target: the set-up never replaces a link, nor checks or makes a database through one." >&2
-    echo "To use the database it points to, start ${path%/*}/kesto yourself; to have the demo made, move it aside" >&2
-  else
-    echo "$path is a link to $target, which is not there (is it on a drive that is not mounted now?):" >&2
-    echo "the set-up never replaces a link, nor makes a database through one. Make its target reachable, or move it aside" >&2
+    echo "$path is a link to $target: kept as it is (the set-up never replaces a link, nor checks a database through one)."
+    return 0
   fi
+  echo "$path is a link to $target, which is not there (is it on a drive that is not mounted now?):" >&2
+  echo "the set-up never replaces a link, nor makes a database through one. Make its target reachable, or move it aside" >&2
   echo "(rename it or move it to another folder), then run the set-up again." >&2
   return 1
 }

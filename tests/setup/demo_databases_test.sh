@@ -258,8 +258,6 @@ group_met() {
            "db2.mdb-journal beside no db2.mdb, db1.mdb absent:db2.mdb-journal|{bin}/db2.mdb-journal is left without the db2.mdb" \
            "a link at db1.mdb to a database not there:2 link1-missing|{bin}/db1.mdb is a link to $elsewhere/gone.mdb, which is not there" \
            "a link at db2.mdb to a database not there, db1.mdb absent:link2-missing|{bin}/db2.mdb is a link to $elsewhere/gone.mdb, which is not there" \
-           "a link at db1.mdb to a whole database, db2.mdb absent:link1|{bin}/db1.mdb is a link to $elsewhere/db1.mdb:;never replaces a link" \
-           "a link at db1.mdb to a whole database, db2.mdb whole:2 link1|{bin}/db1.mdb is a link to $elsewhere/db1.mdb:" \
            "a folder named db1.mdb:2 folder1|{bin}/db1.mdb cannot be used by the program: it is a folder" \
            "a file named help, both databases whole:1 2 help-file|{bin}/help is in the way of the program's own files;a folder of them goes there" \
            "a file named help, db1.mdb absent:2 help-file|{bin}/help is in the way of the program's own files" \
@@ -306,6 +304,32 @@ group_met() {
     [ "$(folder_state)" = "$before" ] || fail "the folder is not as it was: $(ls -lA "$bin")"
     [ "$(sha256sum <"$elsewhere/db1.mdb")" = "$target_before" ] || fail "the database a link points to was changed"
     [ ! -e "$elsewhere/gone.mdb" ] || fail "a database was made through a link"
+    no_work_left
+  done
+
+  # A link whose target is there is the user's database kept elsewhere: kept
+  # as it is, never checked nor replaced through; the set-up goes on with
+  # what the folder lacks beside it.
+  local link_before
+  for c in "a link at db1.mdb to a whole database, db2.mdb whole:2" \
+           "a link at db1.mdb to a whole database, db2.mdb absent:"; do
+    case=${c%%:*}; what=${c#*:}
+    new_folder
+    ln -s "$elsewhere/db1.mdb" "$bin/db1.mdb"
+    [ "$what" != 2 ] || cp "$good2" "$bin/db2.mdb"
+    link_before=$(readlink "$bin/db1.mdb")
+    before=$(identity "$bin/db2.mdb" 2>/dev/null)
+    run_setup
+    [ "$rc" -eq 0 ] || fail "the set-up stopped: $out"
+    holds "$out" "$bin/db1.mdb is a link to $elsewhere/db1.mdb: kept as it is" || fail "the link is not named as kept: $out"
+    [ -L "$bin/db1.mdb" ] && [ "$(readlink "$bin/db1.mdb")" = "$link_before" ] || fail "the link was replaced"
+    [ "$(sha256sum <"$elsewhere/db1.mdb")" = "$target_before" ] || fail "the database a link points to was changed"
+    [ ! -e "$bin/Projects_db1" ] || fail "the demo's position files were put beside a linked db1.mdb"
+    if [ "$what" = 2 ]; then
+      [ "$(identity "$bin/db2.mdb")" = "$before" ] || fail "db2.mdb is not as it was"
+    else
+      whole db2.mdb settings.sql || fail "db2.mdb was not made whole beside the link"
+    fi
     no_work_left
   done
 }
