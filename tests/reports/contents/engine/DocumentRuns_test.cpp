@@ -290,5 +290,29 @@ TEST_F(DocumentRuns, EveryCauseStopsEveryDocumentItTouchesToldOnce) {
     });
 }
 
+// A read of the offer that only names a thing beside the figures (the
+// series' description) does not stop it: the offer is finished with the same
+// total, the failure told once however many positions read it.
+TEST_F(DocumentRuns, AReadThatOnlyNamesDoesNotStopTheOffer) {
+    test::InEachLanguage(settings, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        messages.Texts.clear();
+        const Outcome whole = Run(Offer);
+        ASSERT_TRUE(whole.finished);
+        const QStringList totals = whole.labels.filter(GetMessage(125));
+        ASSERT_EQ(totals.size(), 1);
+        Outcome o;
+        {
+            Renamed serii(settings, "Serii");
+            ASSERT_TRUE(serii.ok);
+            o = Run(Offer);
+        }
+        EXPECT_FALSE(o.stopped);
+        EXPECT_TRUE(o.finished);
+        EXPECT_EQ(o.labels.filter(GetMessage(125)), totals);
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Serii", "no such table");
+    });
+}
+
 }  // namespace
 }  // namespace kesto
