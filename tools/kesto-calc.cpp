@@ -44,6 +44,7 @@
 #include "app/engine/CatalogLookups.h"
 #include "app/engine/ExpandedSets.h"
 #include "app/engine/Messages.h"
+#include "app/engine/RunStop.h"
 #include "calc/CalcContext.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -54,6 +55,7 @@
 #include "calc/MaterialOrder.h"
 #include "calc/PositionCalculation.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
+#include "reports/contents/engine/DocumentRun.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportConfig.h"
@@ -277,12 +279,18 @@ int RunSheet(tool::ToolSession& session, const QString& projectsPath, const QStr
     Database& db = state.ADOConnection1;
     if (state.DefaultCurrency.isEmpty()) state.DefaultCurrency = QStringLiteral("EUR");
 
-    auto p = std::make_unique<WDPosition>();
-    if (!p->Load(*nr, QString(), QString(), db)) {
-        Err(QStringLiteral("position %1 could not be loaded").arg(*nr));
-        return kExitNotLoaded;
-    }
     StderrMessageSink messages;
+    auto p = std::make_unique<WDPosition>();
+    {
+        // A position that cannot be loaded stops the sheet, told once.
+        RunRecord record(messages);
+        try {
+            LoadForDocument(*p, *nr, QString(), QString(), db, record);
+        } catch (const RunStopped&) {
+            TellRunStopped(DocumentOfSheet(kind), record);
+            return kExitNotLoaded;
+        }
+    }
     p->UpdateSpans();
     p->NormaliseOuterProfiles();
     p->BuildSurfaces(&messages);
@@ -321,15 +329,18 @@ int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, con
     canvas.ShowNavigation(true);
     canvas.StartReport(4);
     StderrMessageSink messages;
-    ProjectReportContext context{canvas, db, state.ADOConnection2, messages};
+    // One record of what fails on the report's way, told once: no file then.
+    RunRecord record(messages);
+    ProjectReportContext context{canvas, db, state.ADOConnection2, record};
     context.Project = state.CurrentProject;
     context.Options = SheetOptionsOf(state);
     context.AppDir = state.AppDir;
     ReadCutConfig(CutConfigFile(), &context.Wastes);
     try {
         BuildReports(context, merged);
+        record.Check();
     } catch (const RunStopped&) {
-        // Told where it failed; the report would leave it out: no file.
+        TellRunStopped(RunDocument::Report, record);
         return kExitNotLoaded;
     } catch (const std::exception& e) {
         Err(QString::fromStdString(e.what()));

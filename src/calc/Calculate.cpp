@@ -223,7 +223,8 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
     Database* db = ctx.Settings;
     if (!db || !SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass),
                                  series, row, why)) {
-        ctx.Sink().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
+        // The position's materials are short of its glazing: a failure of the run.
+        ctx.Sink().Failure(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
                            (db ? why.Texts.join(QLatin1Char('\n')) : QStringLiteral("no SETTINGS connection")));
         return false;
     }

@@ -765,16 +765,16 @@ void TF_EditPositions::MyButton2Click() {
     for (const PositionRow& r : selected) rows.append({r.PosNr, r.Name, r.Type});
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        // Costs that cannot be read would price every position short.
-        if (!LoadCostParameters(s.ADOConnection1, s.CurrentProject, ctx.Costs, ctx.Messages)) throw RunStopped();
         RunClientReport(ctx, rows);
         window.FinishReport();
         if (window.pb) window.pb->hide();
     } catch (const RunStopped&) {
-        // Told where it failed; the pages laid out so far stay, unfinished.
+        // Told once by the run; the pages laid out so far stay, unfinished.
+        window.StopReport();
     } catch (const std::exception& e) {
         // The pages laid out so far stay; the report is not finished.
         Dialogs().Message(QString::fromUtf8(e.what()), QString(), MsgIcon::Error);
+        window.StopReport();
     }
     QApplication::restoreOverrideCursor();
 }
@@ -823,7 +823,7 @@ void TF_EditPositions::butRaportClick() {
         RunGeneralReport(run, rows);
         QApplication::restoreOverrideCursor();
     } catch (const RunStopped&) {
-        // Told where it failed: the report that would leave it out is not kept.
+        // Told once by the run: the report that would leave it out is not kept.
         QApplication::restoreOverrideCursor();
         if (window.pb) window.pb->hide();
         window.close();

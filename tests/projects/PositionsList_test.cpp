@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -25,6 +26,7 @@
 #include <tuple>
 
 #include "app/Main.h"
+#include "reports/contents/CanvasText.h"
 #include "app/engine/Messages.h"
 #include "app/widgets/FormRegistry.h"
 #include "app/widgets/MainServices.h"
@@ -1208,7 +1210,7 @@ TEST_F(PositionsList, ReportsWantAChosenPosition) {
 }
 
 // The general report stops when the stock it optimises against cannot be
-// read: the message of its guard names the cause beneath it.
+// read: one message, the report not finished and why.
 TEST_F(PositionsList, AReportThatStopsNamesItsCause) {
     ASSERT_TRUE(state.ADOConnection1.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
     TF_EditPositions* list = List();
@@ -1229,11 +1231,61 @@ TEST_F(PositionsList, AReportThatStopsNamesItsCause) {
     EXPECT_TRUE(configured);
     const QStringList shown = dialogs.Messages();
     ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
-    const QStringList lines = shown[0].split('\n');
-    ASSERT_GE(lines.size(), 2) << shown[0].toStdString();
-    EXPECT_EQ(lines[0], "Not enough memory. Restart the application.");
-    EXPECT_TRUE(lines[1].contains("Stocks")) << lines[1].toStdString();
+    EXPECT_TRUE(shown[0].startsWith(GetMessage(kMsgReportNotFinished).section("%1", 0, 0))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("Stocks")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("Not enough memory")) << shown[0].toStdString();
     EXPECT_FALSE(FR_ListOfParts->isVisible()) << "the stopped report is closed";
+    delete FR_ListOfParts;
+    FR_ListOfParts = nullptr;
+    delete F_RConfig;
+    F_RConfig = nullptr;
+}
+
+// The Offer and Reports buttons with the project's preferences unreadable:
+// the offer stops unfinished, with no total and nothing to print, its
+// progress hidden and its own Close working; the general report's window is
+// closed. Each tells one message: its document not finished and why.
+TEST_F(PositionsList, OfferAndReportStopWhenThePreferencesCannotBeRead) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("ALTER TABLE PROJ_PREFERENCES RENAME TO PROJ_PREFERENCES_gone"));
+    TF_EditPositions* list = List();
+    list->DBGrid1->selectAll();
+    FR_ListOfParts = new TFR_ListOfParts();
+    TFR_ListOfParts& window = *FR_ListOfParts;
+    const auto toldOnce = [&](int message) {
+        const QStringList shown = dialogs.Messages();
+        ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+        EXPECT_TRUE(shown[0].startsWith(GetMessage(message).section("%1", 0, 0))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains("PROJ_PREFERENCES")) << shown[0].toStdString();
+    };
+
+    dialogs.Clear();
+    list->MyButton2->click();
+    toldOnce(kMsgOfferNotFinished);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.IsFinished());
+    EXPECT_TRUE(window.IsStopped());
+    EXPECT_TRUE(test::CanvasLabels(window).filter(GetMessage(125)).isEmpty()) << "no total";
+    EXPECT_FALSE(window.MyButton3->isEnabled()) << "nothing to print";
+    EXPECT_FALSE(window.ExportToWord->isEnabled());
+    EXPECT_FALSE(window.pb->isVisible()) << "the progress is hidden once the run stopped";
+    ASSERT_TRUE(window.MyButton2->isEnabled()) << "Close works";
+    window.MyButton2->click();
+    EXPECT_FALSE(window.isVisible());
+
+    bool configured = false;
+    QTimer::singleShot(0, [&configured] {
+        TF_RConfig* c = F_RConfig;
+        if (!c || !c->isVisible()) return;
+        for (int i = 1; i <= 7; ++i)
+            if (c->r[size_t(i)]->isChecked() != (i == 5)) c->r[size_t(i)]->click();
+        configured = true;
+        c->Button1->click();
+    });
+    dialogs.Clear();
+    list->butRaport->click();
+    EXPECT_TRUE(configured);
+    toldOnce(kMsgReportNotFinished);
+    EXPECT_FALSE(window.isVisible()) << "the stopped report is closed";
     delete FR_ListOfParts;
     FR_ListOfParts = nullptr;
     delete F_RConfig;

@@ -352,6 +352,15 @@ void TFR_ListOfParts::FinishReport() {
     PageChanged();
 }
 
+void TFR_ListOfParts::StopReport() {
+    if (!IsOpen() || IsFinished()) return;  // closed while the report was built, or finished
+    ReportCanvas::StopReport();
+    sb->unsetCursor();
+    pb->hide();
+    Label4->clear();
+    MyButton2->setEnabled(true);
+}
+
 void TFR_ListOfParts::PageChanged() {
     Label2->setText(QString::number(ShownPage));
     view_->Relayout();

@@ -30,6 +30,9 @@ public:
     // (Close and Print disabled until FinishReport).
     void StartReport(int n) override;
     void FinishReport() override;
+    // A run stopped on a failure: the window keeps what was laid out, its
+    // Close works and the progress is hidden; Print and the exports stay off.
+    void StopReport() override;
     void ShowNavigation(bool show) override;
 
     QScrollArea* sb = nullptr;

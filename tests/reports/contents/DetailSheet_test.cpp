@@ -604,8 +604,8 @@ TEST(DemoCostSheet, TotalsOfF1WorkedByHand) {
 
 // kesto-calc's cost sheet and project report over a catalog that could not be
 // loaded whole (ITEMS without a column the catalog reads), or with a read the
-// prices need that fails (the project's discounts): the message, status 1
-// and no file; never a sheet or a report of totals that leave it out.
+// prices need that fails (the project's discounts): the message (the sheet
+// not finished and why), status 1 and no file; never a sheet or a report of totals that leave it out.
 TEST(DemoCostSheet, AReadThePricesNeedThatFailsWritesNoFileAndEndsWithOne) {
     struct Case {
         const char* what;
@@ -623,7 +623,8 @@ TEST(DemoCostSheet, AReadThePricesNeedThatFailsWritesNoFileAndEndsWithOne) {
          "ALTER TABLE Discounts RENAME TO Discounts_whole; INSERT INTO Discounts_whole (PG_nr, MatType, Discount, "
          "Type) VALUES (1, '', 0, 1); CREATE VIEW Discounts AS SELECT * FROM Discounts_whole WHERE "
          "abs(-9223372036854775808) >= 0",
-         {"--sheet", "--kind", "2"}, "The table Discounts could not be read: integer overflow"},
+         {"--sheet", "--kind", "2"},
+         "The cost sheet was not finished: the table Discounts could not be read: integer overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,9 +1,12 @@
 // kesto-calc --report: the project report of the demo project printed to a
 // PDF file, read back with poppler's pdftotext.
+#include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
+#include "platform/Database.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -38,4 +41,104 @@ TEST(ReportTool, LetterheadHoldsTheProject) {
                              "Designation : Family house, ground floor windows", "Project : Demo",
                              "Project no. : 1"})
         EXPECT_TRUE(page.contains(QLatin1String(line))) << line << "\n" << page.toStdString();
+}
+
+namespace {
+
+// A table of one of the demo databases renamed, or a position's grid row moved away.
+// Runs each statement of `sql` (separated by ";").
+bool Exec(const QString& path, const QString& sql, const QVariantList& values = {}) {
+    kesto::Database db(QStringLiteral("report tool fault"));
+    if (!db.Open(path)) return false;
+    for (const QString& statement : sql.split(QLatin1Char(';')))
+        if (!db.Exec(statement, values)) return false;
+    return true;
+}
+
+QString Scalar(const QString& path, const QString& sql) {
+    kesto::Database db(QStringLiteral("report tool look-up"));
+    if (!db.Open(path)) return {};
+    QSqlQuery q = db.Query(sql);
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+}  // namespace
+
+// kesto-calc --sheet and --report with a read the document needs failing:
+// exit 1, one message saying the document was not finished and why, no file.
+TEST(ReportTool, ADocumentWithAFailedReadEndsOneWithOneMessageAndNoFile) {
+    kesto::test::ProgramFolder folder;
+    folder.MakeProjectsDb("db1.mdb", true);
+    folder.MakeSettingsDb("db2.mdb", true);
+    ASSERT_NO_FATAL_FAILURE(folder.MakeDemoPositions());
+    const QString projects = folder.File("db1.mdb"), settings = folder.File("db2.mdb");
+    // A position holding a nested one.
+    const QString holder = Scalar(projects, "SELECT p.POS_NAME FROM POSITIONS c JOIN POSITIONS p ON p.POS_NR = c.Parent "
+                                            "WHERE p.PG_NR = 1 ORDER BY c.POS_NR");
+    const QString holderNr = Scalar(projects, "SELECT p.POS_NR FROM POSITIONS c JOIN POSITIONS p ON p.POS_NR = c.Parent "
+                                              "WHERE p.PG_NR = 1 ORDER BY c.POS_NR");
+    ASSERT_FALSE(holder.isEmpty());
+    struct Case {
+        const char* what;
+        QStringList args;  // before the PDF file
+        QString db;        // the database the fault is made in
+        QString fault, undo;
+        QVariantList values;  // bound to both
+        const char* head;   // the message's beginning
+        QString named;      // what it names
+    };
+    const QString sheet = "--sheet";
+    const auto kind = [&](int k) { return QStringList{sheet, "--kind", QString::number(k), projects, "Demo", holder}; };
+    const QStringList report{"--report", projects, "Demo"};
+    const auto rename = [](const QString& t) { return "ALTER TABLE " + t + " RENAME TO " + t + "_gone"; };
+    const auto back = [](const QString& t) { return "ALTER TABLE " + t + "_gone RENAME TO " + t; };
+    // The project's preferences failing as they are read (the program opens
+    // the database only with the table there).
+    const QString prefsFail =
+        "ALTER TABLE PROJ_PREFERENCES RENAME TO PROJ_PREFERENCES_whole;"
+        "CREATE VIEW PROJ_PREFERENCES AS SELECT * FROM PROJ_PREFERENCES_whole "
+        "WHERE abs(CASE WHEN PG_NR = 1 THEN -9223372036854775808 ELSE 0 END) >= 0";
+    const QString prefsBack =
+        "DROP VIEW PROJ_PREFERENCES;ALTER TABLE PROJ_PREFERENCES_whole RENAME TO PROJ_PREFERENCES";
+    const QString gridGone = "UPDATE WD_POSITIONS SET POS_NR = -POS_NR - 5000 WHERE POS_NR = ?";
+    const QString gridBack = "UPDATE WD_POSITIONS SET POS_NR = -POS_NR - 5000 WHERE POS_NR = -? - 5000";
+    const std::vector<Case> cases{
+        {"list of parts, GEAM", kind(0), settings, rename("GEAM"), back("GEAM"), {}, "The list of parts was not finished: ", "GEAM"},
+        {"detail sheet, mat_add", kind(1), projects, rename("mat_add"), back("mat_add"), {}, "The detail sheet was not finished: ", "mat_add"},
+        {"cost sheet, GEAM", kind(2), settings, rename("GEAM"), back("GEAM"), {}, "The cost sheet was not finished: ", "GEAM"},
+        {"cost sheet, the position's rows", kind(2), projects, gridGone, gridBack, {holderNr.toInt()}, "The cost sheet was not finished: ", holder},
+        {"cost sheet, PROJ_PREFERENCES", kind(2), projects, prefsFail, prefsBack, {}, "The cost sheet was not finished: ", "PROJ_PREFERENCES"},
+        {"report, Opt_Params", report, settings, rename("Opt_Params"), back("Opt_Params"), {}, "The report was not finished: ", "Opt_Params"},
+        {"report, Stocks", report, projects, rename("Stocks"), back("Stocks"), {}, "The report was not finished: ", "Stocks"},
+        {"report, PROJ_PREFERENCES", report, projects, prefsFail, prefsBack, {}, "The report was not finished: ", "PROJ_PREFERENCES"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString pdf = folder.File("out.pdf");
+        QFile::remove(pdf);
+        ASSERT_TRUE(Exec(c.db, c.fault, c.values));
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), QStringList(c.args) << pdf);
+        ASSERT_TRUE(calc.waitForFinished(120000));
+        ASSERT_TRUE(Exec(c.db, c.undo, c.values));
+        // What the tool told (Qt's own notes about the environment aside).
+        QStringList err = QString::fromUtf8(calc.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        err.removeIf([](const QString& line) { return line.startsWith(QLatin1String("QStandardPaths:")); });
+        EXPECT_EQ(calc.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(calc.exitCode(), 1);
+        ASSERT_EQ(err.size(), 1) << err.join('\n').toStdString();
+        EXPECT_TRUE(err[0].startsWith(QStringLiteral("message: ") + c.head)) << err[0].toStdString();
+        EXPECT_TRUE(err[0].contains(c.named)) << err[0].toStdString();
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    // Whole again, each writes its file.
+    for (const QStringList& args : {kind(2), report}) {
+        const QString pdf = folder.File("out.pdf");
+        QFile::remove(pdf);
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), QStringList(args) << pdf);
+        ASSERT_TRUE(calc.waitForFinished(120000));
+        EXPECT_EQ(calc.exitCode(), 0) << calc.readAllStandardError().toStdString();
+        EXPECT_TRUE(QFile::exists(pdf));
+    }
 }

@@ -8,6 +8,7 @@
 #include "app/engine/FileCause.h"
 #include "app/engine/DiscountStore.h"
 #include "app/engine/Messages.h"
+#include "app/engine/RunStop.h"
 #include "calc/Calculate.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
@@ -17,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "calc/MaterialOrder.h"
+#include "reports/contents/engine/DocumentRun.h"
 #include "reports/contents/engine/GeneralReport.h"
 #include "reports/contents/engine/ItemPricing.h"
 #include "reports/contents/engine/PiecePrice.h"
@@ -238,13 +240,16 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
                 const QString name = f.Glass.mid(1);
                 QSqlQuery nr = ctx.Projects.Query(
                     QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"), {name, p.POS_NR});
+                // Only the glass's name is read here: a failure leaves no figure short.
+                NotAFailure naming(ctx.ReadFailuresOnce);
                 if (!nr.next()) {
                     if (ctx.Projects.ReadFailed(nr))
-                        TellTableNotRead(ctx.ReadFailuresOnce, QStringLiteral("POSITIONS"), ctx.Projects.LastError());
+                        TellTableNotRead(naming, QStringLiteral("POSITIONS"), ctx.Projects.LastError());
                     continue;
                 }
                 auto child = std::make_unique<WDPosition>();
-                if (!child->Load(nr.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, ctx.Projects))
+                if (!child->Load(nr.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name,
+                                 ctx.Projects, &naming))
                     continue;
                 for (int c = 0; c < child->Fields.FieldCount0; ++c)
                     out += GlassDesignation(child->Fields.Field.Get(c), named, english);
@@ -282,8 +287,11 @@ ClientReportAmounts ReportClient(ClientReportContext& ctx, const WDPosition& p, 
         ctx.Settings.Query(QStringLiteral("SELECT Descriere FROM serii WHERE Seria = ?"), {p.POS_SERIES});
     if (described.next())
         series = p.POS_SERIES + QStringLiteral(" (") + described.value(0).toString() + QStringLiteral(") ");
-    else if (ctx.Settings.ReadFailed(described))
-        TellTableNotRead(ctx.ReadFailuresOnce, QStringLiteral("Serii"), ctx.Settings.LastError());
+    else if (ctx.Settings.ReadFailed(described)) {
+        // The series' description only names it beside the figures.
+        NotAFailure naming(ctx.ReadFailuresOnce);
+        TellTableNotRead(naming, QStringLiteral("Serii"), ctx.Settings.LastError());
+    }
     QString colour = p.POS_SURF;
     if (const int c = FindColour(p.POS_SURF); c >= 0)
         colour += QStringLiteral(" (") + ColourCache[size_t(c)].Descriere + QLatin1Char(')');
@@ -390,23 +398,22 @@ void WriteClientTotals(ClientReportContext& ctx, ClientReportTotals totals, cons
     line(GetMessage(125) + QLatin1Char(' ') + Money(ctx, (1 + 0.01 * ctx.Costs.PP_GEN) * base), kStyleBold, 12);
 }
 
-ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<ReportedPosition>& rows) {
+namespace {
+
+ClientReportTotals RunOffer(ClientReportContext& ctx, RunRecord& record, const QList<ReportedPosition>& rows) {
     ClientReportTotals totals;
     QImage picture(882, 630, QImage::Format_RGB32);
     auto position = std::make_unique<WDPosition>();
     const bool simple = ctx.Options.SimpleMode;
-    // A nested position that cannot be looked up leaves the materials short.
-    bool readsFailed = false;
-    CalcContext calc = ctx.Calc;
-    calc.ReadsFailed = &readsFailed;
+    // The project's costs price every position: read first, into the record.
+    LoadCostParameters(ctx.Projects, ctx.Project, ctx.Costs, record);
+    record.Check();
+    const CalcContext& calc = ctx.Calc;
     for (int i = 0; i < rows.size(); ++i) {
         const ReportedPosition& row = rows[i];
-        // A position that cannot be loaded (the user was told) has no block.
-        if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
-            position->UpdateSpans();
-            position->BuildSurfaces(&ctx.Messages);
-            Calculate(*position, calc);
-            if (readsFailed) throw RunStopped();
+        if (row.Type != 3) {
+            LoadForDocument(*position, row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects, record);
+            CalculateForDocument(*position, calc, record);
             const int32_t pieces = std::max(1, position->POS_PIECES);
             totals.Area += double(pieces) * double(position->Width) * double(position->Height);
             position->ViewSide = 1;
@@ -418,11 +425,12 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
                 if (simple) drawing.DrawThumbnail(false);
                 else drawing.Draw(0, false);
                 const QStringList& faults = layout.Faults;
-                for (const QString& fault : faults) ctx.Messages.Message(fault);
+                for (const QString& fault : faults) record.Message(fault);
             }
-            if (readsFailed) throw RunStopped();
+            record.Check();
             SortMaterialLines(position->Materials);
             totals.Sums += ReportClient(ctx, *position, picture);
+            record.Check();
             const float times[3] = {position->POS_t_manufactura, position->POS_t_montaj, position->POS_t_op_sup};
             const bool timeLines = ctx.Options.TimeEstimation && (times[0] != 0 || times[1] != 0 || times[2] != 0);
             if (timeLines) {
@@ -449,8 +457,31 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
     }
     if (simple && rows.size() % 3 == 2) ctx.Canvas.NewPage();
     const DiscountRule rule = ReportDiscountRule(ctx);
+    record.Check();
     WriteClientTotals(ctx, totals, rule);
     return totals;
+}
+
+}  // namespace
+
+ClientReportTotals RunClientReport(ClientReportContext& given, const QList<ReportedPosition>& rows) {
+    // One record of what fails on the offer's way; its messages pass until then.
+    RunRecord record(given.Messages);
+    ClientReportContext ctx{given.Canvas, given.Projects, given.Settings, record, given.Calc};
+    ctx.Calc.Messages = &record;
+    ctx.PositionFilesFolder = given.PositionFilesFolder;
+    ctx.Project = given.Project;
+    ctx.Options = given.Options;
+    ctx.WindowVisible = given.WindowVisible;
+    ctx.PositionDone = given.PositionDone;
+    try {
+        ClientReportTotals totals = RunOffer(ctx, record, rows);
+        given.Costs = ctx.Costs;
+        return totals;
+    } catch (const RunStopped&) {
+        TellRunStopped(RunDocument::Offer, record);
+        throw;
+    }
 }
 
 }  // namespace kesto

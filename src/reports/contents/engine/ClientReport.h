@@ -110,9 +110,15 @@ struct ClientReportTotals {
 void WriteClientTotals(ClientReportContext& ctx, ClientReportTotals totals, const DiscountRule& rule);
 
 // The whole offer over `rows` on a started report (the caller finishes it).
-// A read the prices need that fails (those of ReportClient, a nested position
-// that cannot be looked up) is told once and throws RunStopped: the pages laid
-// out so far stay, no total is laid out, and the report is not to be finished.
+// The run keeps one record of what fails on its way (RunRecord around
+// ctx.Messages): the project's cost parameters (read into ctx.Costs), each
+// position loaded and calculated (LoadForDocument, CalculateForDocument), the
+// reads its prices need (those of ReportClient), the discounts of the totals.
+// Anything failed stops the run where it stands: the pages laid out so far
+// stay, no total is laid out, the user is told once "The offer was not
+// finished: ..." and RunStopped thrown; the report is not to be finished.
+// Reads that only name things (the series' description, a nested glass's
+// name) are told once and do not stop it.
 ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<ReportedPosition>& rows);
 
 }  // namespace kesto

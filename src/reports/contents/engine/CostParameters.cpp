@@ -33,10 +33,8 @@ bool ReadNumber(const QSqlQuery& q, bool hasRow, const char* column, double& out
 
 }  // namespace
 
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages,
-                        bool* notRead) {
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages) {
     out = CostParameters{};
-    if (notRead) *notRead = false;
     QSqlQuery q = projects.Query(
         QStringLiteral("SELECT pp_cost_exec,pp_cost_exec_val,pp_c_manufactura,pp_c_montaj,pp_c_op_sup,PP_TRANSP_MP,"
                        "PP_TRANSP_PR,PP_CHARGE,PP_PR,PP_CUT_P,PP_CUT_A,PP_CUT_G,PP_GEN_COST_CFG,PP_GEN "
@@ -44,7 +42,6 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
         {project});
     if (!q.isActive()) {
         TellTableNotRead(messages, QStringLiteral("PROJ_PREFERENCES"), projects.LastError());
-        if (notRead) *notRead = true;
         return false;
     }
     const bool row = q.next();
@@ -70,7 +67,8 @@ bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out
                     number("pp_c_montaj", out.pp_c_montaj, perMinute) &&
                     number("pp_c_op_sup", out.pp_c_op_sup, perMinute) && whole("pp_cost_exec", out.pp_cost_exec) &&
                     number("pp_cost_exec_val", out.pp_cost_exec_val);
-    if (!ok) messages.Message(GetMessage(kMsgCostsNotComputed));
+    // Costs that are no numbers price nothing: a failure as a read that failed.
+    if (!ok) messages.Failure(GetMessage(kMsgCostsNotComputed));
     return ok;
 }
 

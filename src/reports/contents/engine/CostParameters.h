@@ -38,11 +38,10 @@ inline constexpr int kMsgCostsNotComputed = 17;
 
 // Fills `out` for project `project`. The record is cleared first, so a
 // project without preferences gives zeros and a failed read leaves nothing of
-// an earlier project. False when the statement cannot run (the user is told
-// the database's error) or a value is not a number (message 17 is told; the
-// fields before it are filled, the others stay 0). `notRead`, when given, is
-// set for the first of the two: the table could not be read.
-bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages,
-                        bool* notRead = nullptr);
+// an earlier project. False when the statement cannot run (the database's
+// error told as a failure, MessageSink::Failure) or a value is not a number
+// (message 17 told as a failure; the fields before it are filled, the others
+// stay 0): in a document's run either stops the document.
+bool LoadCostParameters(Database& projects, int32_t project, CostParameters& out, MessageSink& messages);
 
 }  // namespace kesto

@@ -48,11 +48,10 @@ CostBuildUp ComputeCostBuildUp(const MaterialTotals& m, const CostParameters& cp
 void WriteTimeAndCostSummary(SheetContext& c, const WDPosition& p, int32_t pieces, const MaterialTotals& m) {
     ReportCanvas& f = c.Canvas;
     CostParameters cp;
-    bool notRead = false;
-    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages, &notRead)) {
-        // Preferences that cannot be read stop the sheet; a value that is no
-        // number (told) leaves the cost rows out.
-        if (notRead) throw RunStopped();
+    if (!LoadCostParameters(c.Projects, c.Project, cp, c.Messages)) {
+        // Preferences that cannot be read, or a value that is no number, are
+        // told as a failure: no cost row is written without them, and the
+        // sheet's run stops on its record.
         f.AddTextLines(QString());
         return;
     }

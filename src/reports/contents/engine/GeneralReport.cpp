@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/engine/Messages.h"
+#include "app/engine/RunStop.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
 #include "designer/engine/PositionDrawing.h"
@@ -12,6 +13,7 @@
 #include "platform/MessageSink.h"
 #include "calc/MaterialOrder.h"
 #include "reports/contents/engine/ComputationSheet.h"
+#include "reports/contents/engine/DocumentRun.h"
 #include "reports/contents/engine/ReportDriver.h"
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
@@ -47,38 +49,56 @@ void WriteAreaTotals(ProjectReportContext& report, double areaMm2, double glassM
     c.AddTextLines(QString(), kStyleNone, -1);
 }
 
-GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<ReportedPosition>& rows) {
+namespace {
+
+// The report's context telling to `messages` (the run's record).
+ProjectReportContext TellingTo(const ProjectReportContext& c, MessageSink& messages) {
+    ProjectReportContext r{c.Canvas, c.Projects, c.Settings, messages};
+    r.Project = c.Project;
+    r.Config = c.Config;
+    r.FirstSection = c.FirstSection;
+    r.Wastes = c.Wastes;
+    r.Options = c.Options;
+    r.AppDir = c.AppDir;
+    r.ReportPpGen = c.ReportPpGen;
+    r.ProjectName = c.ProjectName;
+    r.ProjectCustomer = c.ProjectCustomer;
+    r.ProjectRemarks = c.ProjectRemarks;
+    r.BookConsumption = c.BookConsumption;
+    r.ConfirmBooking = c.ConfirmBooking;
+    r.ProjectExecuted = c.ProjectExecuted;
+    r.ProgressText = c.ProgressText;
+    r.ProgressStep = c.ProgressStep;
+    r.Pump = c.Pump;
+    return r;
+}
+
+// The run over the positions and the sections, telling to `report`, whose
+// Messages is `record`.
+GeneralReportTotals RunPositionsAndSections(GeneralReportRun& run, ProjectReportContext& report, RunRecord& record,
+                                            const QList<ReportedPosition>& rows) {
     GeneralReportTotals totals;
-    ProjectReportContext& report = run.Report;
-    MessageSink& sink = run.Calc.Sink();
     QImage picture(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     auto position = std::make_unique<WDPosition>();
     // The merged list has no fixed limit: it grows with the project.
     auto merged = std::make_shared<MyNewLines>(kUnboundedMaterials);
 
-    SheetContext sheet{report.Canvas, report.Projects, report.Settings, sink};
+    SheetContext sheet{report.Canvas, report.Projects, report.Settings, record};
     sheet.Project = report.Project;
     sheet.Config = report.Config;
     sheet.Options = report.Options;
 
-    // A nested position that cannot be looked up leaves the materials short.
-    bool readsFailed = false;
     CalcContext calc = run.Calc;
-    calc.ReadsFailed = &readsFailed;
+    calc.Messages = &record;
 
     const int last = int(rows.size()) - 1;
     for (int i = 0; i < rows.size(); ++i) {
         const ReportedPosition& row = rows[i];
-        bool done = true;
         try {
             if (row.Type != 3) {
-                if (!position->Load(row.PosNr, run.PositionFilesFolder, row.Name, report.Projects))
-                    throw std::runtime_error("position not loaded");
-                position->UpdateSpans();
-                position->BuildSurfaces(&sink);
-                Calculate(*position, calc);
-                if (readsFailed) throw RunStopped();
-                const int32_t pieces = ReportedPieces(*position, sink);
+                LoadForDocument(*position, row.PosNr, run.PositionFilesFolder, row.Name, report.Projects, record);
+                CalculateForDocument(*position, calc, record);
+                const int32_t pieces = ReportedPieces(*position, record);
                 totals.Area += double(pieces) * double(position->Width) * double(position->Height);
                 totals.Glass += double(pieces) * position->GlassArea;
                 position->ViewSide = 1;
@@ -87,7 +107,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     Canvas canvas(picture);
                     DrawingInputs inputs = ReadDrawingInputs(*position, -1, calc);
                     for (const QString& fault : DrawPosition(*position, canvas, 0, false, false, std::move(inputs)))
-                        sink.Message(fault);
+                        record.Message(fault);
                 }
                 const MyNewLines& own = position->Materials;
                 for (int j = 0; j < own.Count; ++j) {
@@ -103,16 +123,18 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     ReportPosition(sheet, run.InteriorDimensions ? kSheetPartsWithInterior : kSheetParts, *position,
                                    picture);
                 }
+                record.Check();
             }
             if (run.PartsLists && i != last) report.Canvas.NewPage();
         } catch (const RunStopped&) {
             throw;
-        } catch (const std::exception&) {
-            done = false;
-            report.Messages.Message(GetMessage(7) + QStringLiteral(" 1 !"));
+        } catch (const std::exception& e) {
+            // A position the report cannot lay out would be missing from it.
+            record.Failure(MessageWithCause(GetMessage(7) + QStringLiteral(" 1 !"), e));
+            throw RunStopped();
         }
         const bool visible = Visible(run);
-        if (done && run.PositionDone) run.PositionDone();
+        if (run.PositionDone) run.PositionDone();
         if (!visible) break;
     }
     position.reset();
@@ -121,10 +143,30 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
     if (run.SectionCount > 0 && Visible(run)) {
         SortMaterialLines(*merged);
         BuildReports(report, *merged);
+        record.Check();
     }
     WriteAreaTotals(report, totals.Area, totals.Glass);
     totals.Merged = std::move(merged);
     return totals;
+}
+
+}  // namespace
+
+GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<ReportedPosition>& rows) {
+    RunRecord record(run.Report.Messages);
+    ProjectReportContext report = TellingTo(run.Report, record);
+    try {
+        GeneralReportTotals totals = RunPositionsAndSections(run, report, record, rows);
+        run.Report.FirstSection = report.FirstSection;
+        run.Report.ReportPpGen = report.ReportPpGen;
+        run.Report.ProjectExecuted = report.ProjectExecuted;
+        return totals;
+    } catch (const RunStopped&) {
+        run.Report.FirstSection = report.FirstSection;
+        run.Report.ProjectExecuted = report.ProjectExecuted;
+        TellRunStopped(RunDocument::Report, record);
+        throw;
+    }
 }
 
 }  // namespace kesto

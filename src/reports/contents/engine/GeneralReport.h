@@ -49,12 +49,17 @@ struct GeneralReportTotals {
     std::shared_ptr<MyNewLines> Merged;
 };
 
-// Runs the report over `rows` in their order; see above. A position that
-// fails is told (message 7 + " 1 !") and the run goes on with the next. A
-// read the materials or their prices need that fails (a nested position that
-// cannot be looked up, the general addition) is told once and throws
-// RunStopped: the report would leave it out, and is not to be finished.
+// Runs the report over `rows` in their order; see above. The run keeps one
+// record of what failed on its way (RunRecord around run.Report.Messages):
+// each position passes LoadForDocument and CalculateForDocument, and the
+// record is checked after each position and after the sections. Anything
+// failed (a position not loaded or refused, a read of the calculation, of
+// the preferences, the stock or the optimising parameters, a section that
+// could not be read) stops the run: the report is not to be finished, no
+// section and no total is laid out after it, the user is told once, "The
+// report was not finished: ..." (TellRunStopped), and RunStopped thrown.
 GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<ReportedPosition>& rows);
+
 
 // The number of pieces a report counts for `position`: POS_PIECES, or 1 (the
 // user told through `messages`) when it is 0 or below.

@@ -1,6 +1,7 @@
 #include "reports/contents/engine/PositionReport.h"
 
 #include "app/engine/Messages.h"
+#include "app/engine/RunStop.h"
 #include "calc/CalcContext.h"
 #include "calc/PositionCalculation.h"
 #include "dialogs/engine/ProfileColours.h"
@@ -10,6 +11,7 @@
 #include "platform/Canvas.h"
 #include "platform/MessageSink.h"
 #include "calc/MaterialOrder.h"
+#include "reports/contents/engine/DocumentRun.h"
 #include "reports/output/engine/ReportCanvas.h"
 
 namespace kesto {
@@ -23,37 +25,60 @@ QImage PositionReportPicture(WDPosition& position, MessageSink& messages) {
     return picture;
 }
 
+RunDocument DocumentOfSheet(int kind) {
+    switch (kind) {
+    case kSheetDetail: return RunDocument::DetailSheet;
+    case kSheetCost: return RunDocument::CostSheet;
+    default: return RunDocument::PartsList;
+    }
+}
+
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
+    // One record of what fails on the sheet's way; its messages pass until then.
+    RunRecord record(run.Sheet.Messages);
+    SheetContext sheet{run.Sheet.Canvas, run.Sheet.Projects, run.Sheet.Settings, record};
+    sheet.Project = run.Sheet.Project;
+    sheet.Config = run.Sheet.Config;
+    sheet.Options = run.Sheet.Options;
+
     RefreshPosition(p);
-    const QImage picture = PositionReportPicture(p, run.Sheet.Messages);
+    const QImage picture = PositionReportPicture(p, record);
 
     // A grid without its main profiles gets no report; the list is still
     // calculated, as the designer shows it afterwards.
     const int32_t missing = MissingMainProfileMessage(p);
-    if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
+    if (missing != 0) record.Message(GetMessage(missing), MsgIcon::Error);
 
-    bool refused = true;
-    // A nested position that cannot be looked up leaves the list short.
-    bool readsFailed = false;
-    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
-        CalcContext calc = run.Calc;
-        calc.ReadsFailed = &readsFailed;
-        refused = !Calculate(p, calc);
+    bool calculated = false;
+    try {
+        if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
+            CalculateForDocument(p, run.Calc, record, true);
+            calculated = true;
+        }
+    } catch (const RunStopped&) {
+        // Told below, once.
     }
     SortMaterialLines(p.Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);
-    // A calculation that was refused or is short of a read (and said why)
-    // has no list to show.
-    if (missing != 0 || refused || readsFailed) return false;
+    // A calculation that failed on its way (a read, a refusal, a nested
+    // position not read) has no sheet to show.
+    if (record.Failed()) {
+        TellRunStopped(DocumentOfSheet(kind), record);
+        return false;
+    }
+    if (missing != 0 || !calculated) return false;
 
-    ReportCanvas& canvas = run.Sheet.Canvas;
+    ReportCanvas& canvas = sheet.Canvas;
     canvas.ShowNavigation(true);
     if (run.BeforeReport) run.BeforeReport();
     canvas.StartReport(kind);
     try {
-        ReportPosition(run.Sheet, kind, p, picture);
+        ReportPosition(sheet, kind, p, picture);
+        record.Check();
     } catch (const RunStopped&) {
-        // Told where it failed: the pages laid out so far stay, unfinished.
+        // The pages laid out so far stay, unfinished.
+        TellRunStopped(DocumentOfSheet(kind), record);
+        canvas.StopReport();
         return false;
     }
     canvas.FinishReport();

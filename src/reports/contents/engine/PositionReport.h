@@ -8,6 +8,7 @@
 #include <QImage>
 #include <functional>
 
+#include "app/engine/RunStop.h"
 #include "reports/contents/engine/ComputationSheet.h"
 
 namespace kesto {
@@ -32,12 +33,17 @@ struct PositionReportRun {
 // Runs the report of `kind` for `position` (which keeps the calculated,
 // sorted and merged material list). A position without its main profiles is
 // calculated all the same but gets no report: false, the sheet's messages
-// told why; so does a position whose calculation was refused (the
-// calculation's messages told why) or whose nested position could not be
-// looked up. A read the sheet's prices need that fails is told once and ends
-// the report where it stood, unfinished: false too. True when the report was
-// laid out and finished.
+// told why. The run keeps one record of what fails on its way (RunRecord
+// around the sheet's Messages): the calculation's reads and refusals, a
+// nested position that could not be read, the reads of the sheet's prices
+// and cost parameters. Anything failed ends the sheet unfinished (before it
+// starts when the calculation failed, else where it stood, StopReport), told
+// once, "The cost sheet was not finished: ...": false. True when the report
+// was laid out and finished.
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& position);
+
+// The document a sheet of `kind` is: the list of parts, the detail or the cost sheet.
+RunDocument DocumentOfSheet(int kind);
 
 // The picture of the position as the sheet shows it: 882 x 630 pixels, the
 // main level with its labels. What the drawing could not show goes to `messages`.

@@ -25,9 +25,11 @@ struct OptimisationResults;
 // when Cutting Details, Profiles, Necessary Materials optimised or the
 // Shopping List is chosen, and runs the chosen sections, each under its guard.
 // `list` is sorted with CompareMaterialLines; it is not changed. The results
-// of the optimisation are returned (empty when it did not run). A database
-// failure of the optimisation throws std::runtime_error; a general addition
-// that cannot be read is told and throws RunStopped, before any section.
+// of the optimisation are returned (empty when it did not run). What the
+// report needs and cannot read (the general addition, the stock, the
+// optimising parameters, a read of a section) is told to ctx.Messages as a
+// failure (in a run: its record) and throws RunStopped; what was laid out of
+// a section stopped so is taken back.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
 
 // The material list the cutting optimisation takes: `list` without the

@@ -91,6 +91,12 @@ bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const st
     const bool firstSection = ctx.FirstSection;
     try {
         body();
+    } catch (const RunStopped&) {
+        // A read the section needs failed: the report stops unfinished.
+        before.Restore(ctx.Canvas);
+        ctx.FirstSection = firstSection;
+        if (ctx.ProgressText) ctx.ProgressText(QString());
+        throw;
     } catch (const std::exception& e) {
         before.Restore(ctx.Canvas);
         ctx.FirstSection = firstSection;

@@ -109,9 +109,9 @@ EntryNeed NeedOfEntry(const LItemsD& t, int e) {
 }
 
 void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std::vector<resturi_materiale> offcuts) {
-    CollectedMessages failure;
-    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(ctx.Projects, QString(), failure);
-    if (!rows) throw std::runtime_error(failure.Texts.join(QLatin1Char('\n')).toStdString());
+    // A stock that cannot be read stops the report (told as the read that failed).
+    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(ctx.Projects, QString(), ctx.Messages);
+    if (!rows) throw RunStopped();
     StockSnapshot stock(std::move(*rows));
 
     ReportCanvas& f = ctx.Canvas;

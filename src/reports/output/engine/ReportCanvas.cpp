@@ -203,6 +203,7 @@ void ReportCanvas::CloseReport() {
     Clear();
     open_ = false;
     finished_ = false;
+    stopped_ = false;
     CurrentPage = 1;
     ShownPage = 1;
     PageY = 0;
@@ -217,6 +218,7 @@ void ReportCanvas::StartReport(int n) {
     ShownPage = 1;
     open_ = true;
     finished_ = false;
+    stopped_ = false;
 
     const QString appDir = HasApp() ? App().AppDir : QString();
     const LetterheadProject project = CurrentLetterheadProject();
@@ -504,6 +506,11 @@ void ReportCanvas::AddSideImage(const QImage& picture, int x, int y) {
     Log(kLogSidePicture);
     PageY += picture.height();
     ElementsChanged();
+}
+
+void ReportCanvas::StopReport() {
+    if (!open_ || finished_) return;
+    stopped_ = true;
 }
 
 void ReportCanvas::FinishReport() {

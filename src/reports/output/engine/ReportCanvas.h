@@ -172,6 +172,10 @@ public:
     void AddSideImage(const QImage& picture, int x, int y);
     // Ends the report; the preview opens on page 1.
     virtual void FinishReport();
+    // The run that lays out the report stopped on a failure: the report
+    // stays unfinished (nothing to print), what was laid out stays to be seen
+    // until it is closed.
+    virtual void StopReport();
 
     // Printer pixels per report pixel for a printer page `pageWidth` pixels wide.
     static int PrintScale(int pageWidth);
@@ -183,6 +187,8 @@ public:
     bool IsOpen() const { return open_; }
     // The open report has been finished.
     bool IsFinished() const { return finished_; }
+    // The open report was stopped unfinished (StopReport).
+    bool IsStopped() const { return stopped_; }
 
     // --- preview (page navigation) ---
     // Whether the page numbers and paging are offered (called before StartReport).
@@ -255,6 +261,7 @@ private:
 
     bool open_ = false;
     bool finished_ = false;
+    bool stopped_ = false;
     bool tableOpen_ = false;
     std::array<short, 256> cellCharWidth_{};
     bool cellWidthsReady_ = false;

@@ -135,9 +135,9 @@ TEST_F(GeneralReport, ChosenSectionsRunOnTheSortedList) {
 }
 
 TEST_F(GeneralReport, PartsListsSpecialAndFailingPositions) {
-    // A special position, a position that cannot be loaded, one with no pieces.
+    // A special position, one with no pieces; then a position that cannot be loaded.
     ASSERT_TRUE(projects.Exec("UPDATE POSITIONS SET POS_PIECES = 0 WHERE POS_NR = ?", {rows[0].PosNr}));
-    QList<ReportedPosition> chosen{rows[0], {rows[1].PosNr, rows[1].Name, 3}, {99999, "nothing", 1}};
+    QList<ReportedPosition> chosen{rows[0], {rows[1].PosNr, rows[1].Name, 3}};
     int done = 0;
     GeneralReportRun run{*report, calc};
     run.PartsLists = true;
@@ -149,11 +149,25 @@ TEST_F(GeneralReport, PartsListsSpecialAndFailingPositions) {
     ASSERT_TRUE(p->Load(rows[0].PosNr, QString(), rows[0].Name, projects));
     EXPECT_DOUBLE_EQ(totals.Area, double(p->Width) * double(p->Height));
     EXPECT_TRUE(messages.Texts.join('\n').contains(rows[0].Name)) << messages.Texts.join('\n').toStdString();
-    // The failing one is told and not counted as done; the special one adds nothing.
+    // The special one adds nothing.
     EXPECT_EQ(done, 2);
-    EXPECT_TRUE(messages.Texts.contains(GetMessage(7) + " 1 !")) << messages.Texts.join('\n').toStdString();
     // Each List of Parts has its page: the first sheet, an empty page (the special position), then the totals.
     EXPECT_GE(canvas.PageCount(), 3);
+
+    // A position that cannot be loaded stops the report there, told once:
+    // the report would leave it out.
+    canvas.StartReport(4);
+    messages.Texts.clear();
+    done = 0;
+    chosen.append({99999, "nothing", 1});
+    EXPECT_THROW(RunGeneralReport(run, chosen), RunStopped);
+    EXPECT_EQ(done, 2);
+    ASSERT_FALSE(messages.Texts.isEmpty());
+    const QString told = messages.Texts.back();
+    EXPECT_TRUE(told.startsWith(GetMessage(kMsgReportNotFinished).section("%1", 0, 0))) << qPrintable(told);
+    EXPECT_TRUE(told.contains("99999")) << qPrintable(told);
+    EXPECT_FALSE(messages.Texts.contains(GetMessage(7) + " 1 !")) << messages.Texts.join('\n').toStdString();
+    EXPECT_TRUE(Labels().filter(GetMessage(110) + GetMessage(165)).isEmpty()) << "no total";
 }
 
 TEST_F(GeneralReport, ClientOfferOverTheDemoProject) {
@@ -305,6 +319,11 @@ TEST_F(GeneralReport, ExplicitDiscountsApplyToTheItemsOfTheirMaterialType) {
 
     // The whole offer with those discounts: the same total, the discount is
     // what the discounted items lost, and glass keeps its value.
+    // The offer reads each project's own costs: project 2's as project 1's.
+    ASSERT_TRUE(projects.Exec("CREATE TEMP TABLE costs_of_1 AS SELECT * FROM PROJ_PREFERENCES WHERE PG_NR = 1"));
+    ASSERT_TRUE(projects.Exec("UPDATE costs_of_1 SET PG_NR = 2"));
+    ASSERT_TRUE(projects.Exec("DELETE FROM PROJ_PREFERENCES WHERE PG_NR = 2"));
+    ASSERT_TRUE(projects.Exec("INSERT INTO PROJ_PREFERENCES SELECT * FROM costs_of_1"));
     ClientReportContext plainCtx{canvas, projects, settings, messages, calc};
     plainCtx.Project = 1;  // no discount rows
     const ClientReportAmounts plain = RunClientReport(plainCtx, rows).Sums;
@@ -379,9 +398,15 @@ TEST_F(GeneralReport, TheOffersPriceDetailsSumTheSheetMetalOfThePositions) {
     ASSERT_EQ(withSheetMetal, 2);
     EXPECT_NEAR(byHand.SheetMetalDiscounted, 0.8 * byHand.SheetMetalValue, 1e-9);
 
+    // The offer reads the project's costs itself.
+    ASSERT_TRUE(projects.Exec("DELETE FROM PROJ_PREFERENCES WHERE PG_NR = ?", {kProject}));
+    ASSERT_TRUE(projects.Exec(
+        "INSERT INTO PROJ_PREFERENCES (PG_NR, PP_CUT_P, PP_CUT_A, PP_CUT_G, PP_CHARGE, PP_TRANSP_MP, PP_TRANSP_PR, "
+        "PP_COST_EXEC, PP_COST_EXEC_VAL, PP_PR, PP_GEN, PP_c_manufactura, PP_c_montaj, PP_c_op_sup) "
+        "VALUES (?, 5, 3, 2, 0, 0, 0, 0, 0, 15, 0, 0, 0, 0)",
+        {kProject}));
     ClientReportContext ctx{canvas, projects, settings, messages, calc};
     ctx.Project = kProject;
-    ctx.Costs = costs;
     ctx.Options.DetailedPrice = true;
     ctx.Options.Sheet.DefaultCurrency = "EUR";
     const ClientReportAmounts s = RunClientReport(ctx, rows).Sums;
@@ -592,10 +617,19 @@ TEST_F(GeneralReport, AReadThePricesNeedThatFailsEndsTheRunUnfinished) {
             EXPECT_EQ(finished, c.table == nullptr);
             const bool totalLaidOut = !Labels().filter(total).isEmpty();
             EXPECT_EQ(totalLaidOut, c.table == nullptr) << qPrintable(Labels().join('|'));
-            if (c.table)
-                test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, c.table,
-                                              test::ReadFailingPartWay::Reason());
-            else
+            if (c.table) {
+                // One message: the document not finished, and the read that failed.
+                const int stopped = c.kind == Kind::Offer       ? kMsgOfferNotFinished
+                                    : c.kind == Kind::CostSheet ? kMsgCostSheetNotFinished
+                                                                : kMsgReportNotFinished;
+                ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+                const QString& told = messages.Texts.front();
+                EXPECT_TRUE(told.startsWith(GetMessage(stopped).section("%1", 0, 0))) << qPrintable(told);
+                EXPECT_TRUE(told.contains(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg(c.table).mid(1)))
+                    << qPrintable(told);
+                EXPECT_TRUE(told.contains(test::ReadFailingPartWay::Reason())) << qPrintable(told);
+                test::ExpectWholeSentence(told);
+            } else
                 EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
         }
     });

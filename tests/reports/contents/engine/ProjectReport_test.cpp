@@ -536,18 +536,13 @@ TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     EXPECT_EQ(read, (QStringList{"K-1/RAL/6000/2", "K-2//1200/1", "K-3//4000/2147483647"}));
 
     // A stock that cannot be read: the bars are not read, and a report that
-    // optimises stops with the database's text.
+    // optimises stops, told once as the read that failed.
     ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
     EXPECT_FALSE(LoadStockBars(projects, told).has_value());
     ASSERT_EQ(told.Texts.size(), 1);
     EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
     for (auto& r : ctx->Config.r) r.Checked = false;
     ctx->Config.r[5].Checked = true;
-    try {
-        BuildReports(*ctx, FramePieces(1, 1000));
-        ADD_FAILURE() << "the report went on without the stock";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("no such table")) << e.what();
-    }
-    EXPECT_TRUE(messages.Texts.isEmpty()) << "the caller shows the failure";
+    EXPECT_THROW(BuildReports(*ctx, FramePieces(1, 1000)), RunStopped) << "the report went on without the stock";
+    test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Stocks", "no such table");
 }
