@@ -11,6 +11,7 @@
 #include "calc/Calculate.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
+#include "designer/engine/PositionChecks.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -405,6 +406,7 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
         if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
             position->UpdateSpans();
             position->BuildSurfaces(&ctx.Messages);
+            if (!CheckPositionPriceable(*position, calc)) throw RunStopped();
             Calculate(*position, calc);
             if (readsFailed) throw RunStopped();
             const int32_t pieces = std::max(1, position->POS_PIECES);

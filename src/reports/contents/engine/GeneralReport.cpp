@@ -6,6 +6,7 @@
 #include "app/engine/Messages.h"
 #include "calc/PositionCalculation.h"
 #include "model/Helpers.h"
+#include "designer/engine/PositionChecks.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -76,6 +77,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     throw std::runtime_error("position not loaded");
                 position->UpdateSpans();
                 position->BuildSurfaces(&sink);
+                if (!CheckPositionPriceable(*position, calc)) throw RunStopped();
                 Calculate(*position, calc);
                 if (readsFailed) throw RunStopped();
                 const int32_t pieces = ReportedPieces(*position, sink);

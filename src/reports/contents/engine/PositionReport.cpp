@@ -1,9 +1,8 @@
 #include "reports/contents/engine/PositionReport.h"
 
-#include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/PositionCalculation.h"
-#include "dialogs/engine/ProfileColours.h"
+#include "designer/engine/PositionChecks.h"
 #include "model/Helpers.h"
 #include "designer/engine/PositionDrawing.h"
 #include "model/Structures.h"
@@ -27,10 +26,11 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     RefreshPosition(p);
     const QImage picture = PositionReportPicture(p, run.Sheet.Messages);
 
-    // A grid without its main profiles gets no report; the list is still
-    // calculated, as the designer shows it afterwards.
-    const int32_t missing = MissingMainProfileMessage(p);
-    if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
+    // A grid without its profiles (a nested one's included) gets no report;
+    // the list is still calculated, as the designer shows it afterwards.
+    CalcContext check = run.Calc;
+    check.Messages = &run.Sheet.Messages;
+    const bool priceable = CheckPositionPriceable(p, check);
 
     bool refused = true;
     // A nested position that cannot be looked up leaves the list short.
@@ -44,7 +44,7 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);
     // A calculation that was refused or is short of a read (and said why)
     // has no list to show.
-    if (missing != 0 || refused || readsFailed) return false;
+    if (!priceable || refused || readsFailed) return false;
 
     ReportCanvas& canvas = run.Sheet.Canvas;
     canvas.ShowNavigation(true);

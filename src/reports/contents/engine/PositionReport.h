@@ -1,7 +1,7 @@
 #pragma once
 // The report of the position open in the designer: its list of parts (kind
 // 0), detail (1) or cost (2) sheet. The designer's position is brought up to
-// date, drawn into the sheet's picture, checked for its main profiles,
+// date, drawn into the sheet's picture, checked for its profiles,
 // calculated, its material list sorted (and, for the list of parts, its equal
 // lines merged), then the sheet is laid out as a report of its own.
 
@@ -21,7 +21,7 @@ inline constexpr int kPositionPictureWidth = 882;
 inline constexpr int kPositionPictureHeight = 630;
 
 struct PositionReportRun {
-    SheetContext& Sheet;  // its Messages are told a missing main profile
+    SheetContext& Sheet;  // its Messages are told a position that cannot be priced
     const CalcContext& Calc;
     // Called once the report is sure to be laid out, after the navigation is
     // shown and before the report starts (the report window fits itself to
@@ -30,11 +30,12 @@ struct PositionReportRun {
 };
 
 // Runs the report of `kind` for `position` (which keeps the calculated,
-// sorted and merged material list). A position without its main profiles is
-// calculated all the same but gets no report: false, the sheet's messages
-// told why; so does a position whose calculation was refused (the
-// calculation's messages told why) or whose nested position could not be
-// looked up. A read the sheet's prices need that fails is told once and ends
+// sorted and merged material list). A position that a document cannot price
+// (CheckPositionPriceable: a grid line, or a nested position's, without its
+// profile) is calculated all the same but gets no report: false, the sheet's
+// messages told why, naming the position; so does a position whose
+// calculation was refused (the calculation's messages told why) or whose
+// nested position could not be looked up. A read the sheet's prices need that fails is told once and ends
 // the report where it stood, unfinished: false too. True when the report was
 // laid out and finished.
 bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& position);

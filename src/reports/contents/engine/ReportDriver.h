@@ -21,13 +21,15 @@ struct ProjectReportContext;
 struct StockBars;
 struct OptimisationResults;
 
-// Reads the project's general price addition into ctx.ReportPpGen, optimises
-// when Cutting Details, Profiles, Necessary Materials optimised or the
-// Shopping List is chosen, and runs the chosen sections, each under its guard.
-// `list` is sorted with CompareMaterialLines; it is not changed. The results
-// of the optimisation are returned (empty when it did not run). A database
-// failure of the optimisation throws std::runtime_error; a general addition
-// that cannot be read is told and throws RunStopped, before any section.
+// Reads the project's general price addition into ctx.ReportPpGen when a
+// chosen section's totals carry it (the Necessary Materials and the Shopping
+// List; 0 otherwise), optimises when Cutting Details, Profiles, Necessary
+// Materials optimised or the Shopping List is chosen, and runs the chosen
+// sections, each under its guard (ChosenSectionNeeds). `list` is sorted with
+// CompareMaterialLines; it is not changed. The results of the optimisation
+// are returned (empty when it did not run). A database failure of the
+// optimisation throws std::runtime_error; a general addition that cannot be
+// read is told and throws RunStopped, before any section.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
 
 // The material list the cutting optimisation takes: `list` without the
