@@ -28,7 +28,9 @@
 // beside the projects database. Exit code 0 when every position was loaded
 // and calculated (and the sheet printed), 1 when one could not be loaded or
 // was refused by the calculation, when the catalog or a read the materials or
-// their prices need could not be read (no report or sheet is then written), or
+// their prices need could not be read (no report or sheet is then written), when
+// (with --report, --cut or --sheet) a position has a grid line, or a nested
+// position one, without a profile (nothing is then printed or written), or
 // when the sheet was not written, 2 on a usage error, 3 with --cut when a
 // piece fits no bar (what could be cut is printed).
 #include <QApplication>
@@ -54,6 +56,7 @@
 #include "platform/UserDialogs.h"
 #include "calc/MaterialOrder.h"
 #include "calc/PositionCalculation.h"
+#include "designer/engine/PositionChecks.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/DocumentRun.h"
 #include "reports/contents/engine/ReportDriver.h"
@@ -82,7 +85,8 @@ int Usage() {
                  "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n"
-                 "exit status: 0 done; 1 a position not loaded or refused by the calculation, the catalog or a\n"
+                 "exit status: 0 done; 1 a position not loaded, refused by the calculation or (--report, --cut,\n"
+                 "--sheet) with a grid line without a profile, the catalog or a\n"
                  "read the prices need not read (no file is then written), or the file not written; 2 a usage\n"
                  "error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
     return kExitUsage;
@@ -196,6 +200,8 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
         }
         p->UpdateSpans();
         p->BuildSurfaces(&messages);
+        // A report or cutting plan of a position that cannot be priced would be short.
+        if ((cut || report) && !CheckPositionPriceable(*p, context)) return kExitNotLoaded;
         // A position the calculation refused (told why on standard error).
         if (!Calculate(*p, context)) rc = kExitNotLoaded;
         if (readsFailed) rc = kExitNotLoaded;

@@ -95,7 +95,8 @@ NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
             }
             if (q.value(0).isNull()) continue;
             auto child = std::make_shared<WDPosition>();
-            if (!child->Load(q.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db))
+            if (!child->Load(q.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db,
+                             &ctx.Sink()))
                 continue;
             // Whatever its stored parent field says, the child is calculated as a child.
             child->Parent = parentNr;

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -41,6 +42,7 @@
 #include "exchange/ProjSetsHelp.h"
 #include "designer/engine/PositionDrawing.h"
 #include "designer/engine/PositionSave.h"
+#include "designer/engine/PositionChecks.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
 #include "platform/Canvas.h"
@@ -1288,8 +1290,81 @@ TEST_F(PositionsList, OfferAndReportStopWhenThePreferencesCannotBeRead) {
     EXPECT_FALSE(window.isVisible()) << "the stopped report is closed";
     delete FR_ListOfParts;
     FR_ListOfParts = nullptr;
+}
+
+// The project's preferences that cannot be read stop only a general report
+// whose chosen sections print the general addition: Cutting Details and
+// Glasses alone are laid out and finished without a word; with the Necessary
+// Materials the read's failure is told once and the report window is closed.
+TEST_F(PositionsList, PreferencesThatCannotBeReadStopOnlyAReportThatPrintsTheAddition) {
+    ASSERT_TRUE(state.ADOConnection1.Exec("ALTER TABLE PROJ_PREFERENCES RENAME TO PROJ_PREFERENCES_gone"));
+    TF_EditPositions* list = List();
+    list->DBGrid1->selectAll();
+    const struct Case {
+        std::vector<int> sections;
+        bool finished;
+    } cases[] = {{{2, 7}, true}, {{4}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.sections));
+        FR_ListOfParts = new TFR_ListOfParts();
+        bool configured = false;
+        QTimer::singleShot(0, [&configured, &c] {
+            TF_RConfig* config = F_RConfig;
+            if (!config || !config->isVisible()) return;
+            for (int i = 1; i <= 7; ++i) {
+                const bool chosen = std::find(c.sections.begin(), c.sections.end(), i) != c.sections.end();
+                if (config->r[size_t(i)]->isChecked() != chosen) config->r[size_t(i)]->click();
+            }
+            configured = true;
+            config->Button1->click();
+        });
+        dialogs.Clear();
+        list->butRaport->click();
+        EXPECT_TRUE(configured);
+        const QStringList shown = dialogs.Messages();
+        if (c.finished) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join('|').toStdString();
+            EXPECT_TRUE(FR_ListOfParts->IsFinished());
+            EXPECT_FALSE(FR_ListOfParts->Tables.empty()) << "the sections laid out their tables";
+        } else {
+            ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+            EXPECT_TRUE(shown[0].contains("PROJ_PREFERENCES")) << shown[0].toStdString();
+            EXPECT_FALSE(FR_ListOfParts->IsFinished());
+            EXPECT_FALSE(FR_ListOfParts->isVisible()) << "the stopped report is closed";
+        }
+        delete FR_ListOfParts;
+        FR_ListOfParts = nullptr;
+    }
     delete F_RConfig;
     F_RConfig = nullptr;
+}
+
+// A position saved with no profile on its grid lines cannot be priced: the
+// offer stops at it, told once and naming it, with no total laid out and the
+// report not finished.
+TEST_F(PositionsList, TheOfferStopsAtAPositionThatCannotBePriced) {
+    {
+        auto f1 = std::make_unique<WDPosition>();
+        ASSERT_TRUE(f1->Load(PosNr("F1"), state.ProjectFolder("Demo"), "F1", state.ADOConnection1));
+        for (ProfList* l : {&f1->RowProfiles, &f1->ColumnProfiles})
+            for (int i = 0; i < l->Count; ++i) l->Prof_nr[i].clear();
+        ASSERT_TRUE(
+            f1->Save(state.ADOConnection1, PositionFileLocation{state.ProjectFolder("Demo"), QString(), "Demo"}));
+    }
+    TF_EditPositions* list = List();
+    list->DBGrid1->selectAll();
+    FR_ListOfParts = new TFR_ListOfParts();
+    dialogs.Clear();
+    list->MyButton2->click();
+    const QStringList shown = dialogs.Messages();
+    ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
+    EXPECT_TRUE(shown[0].startsWith(GetMessage(kMsgOfferNotFinished).section("%1", 0, 0))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].contains("F1: " + GetMessage(kMsgGridLineWithoutProfile))) << shown[0].toStdString();
+    EXPECT_FALSE(FR_ListOfParts->IsFinished());
+    for (const ReportLabel& l : FR_ListOfParts->Labels)
+        EXPECT_FALSE(l.Caption.startsWith(GetMessage(125))) << "no total: " << l.Caption.toStdString();
+    delete FR_ListOfParts;
+    FR_ListOfParts = nullptr;
 }
 
 TEST_F(PositionsList, ThePredefinedLibraryHasNoPreDefButton) {

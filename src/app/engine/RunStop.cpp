@@ -38,7 +38,10 @@ QString EnglishOf(RunDocument document) {
 }  // namespace
 
 QString RunStoppedText(RunDocument document, const RunRecord& record) {
-    return GetMessageOr(MessageOf(document), EnglishOf(document)).arg(AsCause(record.Causes()));
+    QString text = GetMessageOr(MessageOf(document), EnglishOf(document)).arg(AsCause(record.Causes()));
+    // A cause that ends in its own mark ("...must have a profile!") takes no full stop after it.
+    if (text.endsWith(QLatin1String("!.")) || text.endsWith(QLatin1String("?."))) text.chop(1);
+    return text;
 }
 
 void TellRunStopped(RunDocument document, const RunRecord& record) {

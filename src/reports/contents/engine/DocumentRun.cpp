@@ -3,6 +3,7 @@
 #include "app/engine/Messages.h"
 #include "calc/CalcContext.h"
 #include "calc/PositionCalculation.h"
+#include "designer/engine/PositionChecks.h"
 #include "model/StoreMessages.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
@@ -51,6 +52,12 @@ private:
 
 }  // namespace
 
+bool CheckForDocument(const WDPosition& position, const CalcContext& calc, RunRecord& record) {
+    CalcContext check = calc;
+    check.Messages = &record;
+    return CheckPositionPriceable(position, check);
+}
+
 void CalculateForDocument(WDPosition& position, const CalcContext& calc, RunRecord& record, bool refreshed) {
     // The nested positions the calculation loads tell the store's refusals
     // into the record too.
@@ -59,6 +66,7 @@ void CalculateForDocument(WDPosition& position, const CalcContext& calc, RunReco
         position.UpdateSpans();
         position.BuildSurfaces(&record);
     }
+    CheckForDocument(position, calc, record);
     HeldMessages held(record);
     CalcContext run = calc;
     run.Messages = &held;

@@ -24,11 +24,18 @@ struct CalcContext;
 void LoadForDocument(WDPosition& position, int32_t posNr, const QString& folder, const QString& fileBaseName,
                      Database& projects, RunRecord& record);
 
+// Whether a document can price `position` (CheckPositionPriceable: a profile
+// on every line of its grid and of the positions nested in it); when not, the
+// failure naming the position is kept in `record`.
+bool CheckForDocument(const WDPosition& position, const CalcContext& calc, RunRecord& record);
+
 // Calculates `position` for a document's run: its spans and surfaces brought
-// up to date (unless `refreshed`: the caller did so), then the calculation
-// with `calc`, its messages and the position store's going to `record`. A
-// refusal of the calculation is a failure too. Checks the record: RunStopped
-// when anything failed on the way.
+// up to date (unless `refreshed`: the caller did so), checked as a document
+// needs it (CheckForDocument), then the calculation with `calc`, its messages
+// and the position store's going to `record` (a position that fails the
+// check is still calculated, as the designer shows its list). A refusal of
+// the calculation is a failure too. Checks the record: RunStopped when
+// anything failed on the way.
 void CalculateForDocument(WDPosition& position, const CalcContext& calc, RunRecord& record, bool refreshed = false);
 
 }  // namespace kesto

@@ -44,16 +44,15 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     RefreshPosition(p);
     const QImage picture = PositionReportPicture(p, record);
 
-    // A grid without its main profiles gets no report; the list is still
-    // calculated, as the designer shows it afterwards.
-    const int32_t missing = MissingMainProfileMessage(p);
-    if (missing != 0) record.Message(GetMessage(missing), MsgIcon::Error);
-
+    // A grid without its profiles (a nested one's included) gets no report;
+    // the list is still calculated, as the designer shows it afterwards.
     bool calculated = false;
     try {
         if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
             CalculateForDocument(p, run.Calc, record, true);
             calculated = true;
+        } else {
+            CheckForDocument(p, run.Calc, record);
         }
     } catch (const RunStopped&) {
         // Told below, once.
@@ -66,7 +65,7 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
         TellRunStopped(DocumentOfSheet(kind), record);
         return false;
     }
-    if (missing != 0 || !calculated) return false;
+    if (!calculated) return false;
 
     ReportCanvas& canvas = sheet.Canvas;
     canvas.ShowNavigation(true);

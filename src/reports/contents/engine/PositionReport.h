@@ -31,9 +31,9 @@ struct PositionReportRun {
 };
 
 // Runs the report of `kind` for `position` (which keeps the calculated,
-// sorted and merged material list). A position without its main profiles is
-// calculated all the same but gets no report: false, the sheet's messages
-// told why. The run keeps one record of what fails on its way (RunRecord
+// sorted and merged material list). A position that a document cannot price
+// (CheckForDocument: a grid line, or a nested position's, without its
+// profile) is calculated all the same but gets no report. The run keeps one record of what fails on its way (RunRecord
 // around the sheet's Messages): the calculation's reads and refusals, a
 // nested position that could not be read, the reads of the sheet's prices
 // and cost parameters. Anything failed ends the sheet unfinished (before it

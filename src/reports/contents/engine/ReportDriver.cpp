@@ -91,13 +91,16 @@ void WriteShoppingList(ProjectReportContext& ctx, const ReportSectionInputs& in)
 void WriteGlasses(ProjectReportContext& ctx, const ReportSectionInputs& in) { ReportGlasses(ctx, in.List); }
 
 using enum SectionOptimisation;
+// The materials sections close with their total and the total with the
+// general addition (WriteMaterialsTotalLines).
+constexpr bool kWithAddition = true;
 constexpr ReportSection kSections[] = {
     {1, "List of Parts (LoP)", "", ListOnly, nullptr},
     {2, "Cutting Details", " 2 !", Patterns, WriteCuttingDetails},
     {3, "Profiles", " 3 !", Patterns, WriteProfiles},
-    {4, "Necessary Materials not optimised", " 4 !", ListOnly, WriteMaterialsNotOptimised},
-    {5, "Necessary Materials optimised", " 5 !", Totals, WriteMaterialsOptimised},
-    {6, "Shopping List", " 6!", Totals, WriteShoppingList},
+    {4, "Necessary Materials not optimised", " 4 !", ListOnly, WriteMaterialsNotOptimised, kWithAddition},
+    {5, "Necessary Materials optimised", " 5 !", Totals, WriteMaterialsOptimised, kWithAddition},
+    {6, "Shopping List", " 6!", Totals, WriteShoppingList, kWithAddition},
     {7, "Glasses", " 7 !", ListOnly, WriteGlasses},
 };
 static_assert(std::size(kSections) < std::tuple_size_v<decltype(ReportConfigState::r)>,
@@ -113,23 +116,31 @@ int ChosenSectionCount(const ReportConfigState& config) {
     return n;
 }
 
+ReportNeeds ChosenSectionNeeds(const ReportConfigState& config) {
+    ReportNeeds needs;
+    for (const ReportSection& s : kSections) {
+        if (!s.Write || !s.Chosen(config)) continue;
+        needs.Optimisation = needs.Optimisation || s.Optimisation != ListOnly;
+        needs.Patterns = needs.Patterns || s.Optimisation == Patterns;
+        needs.PriceAddition = needs.PriceAddition || s.PriceAddition;
+    }
+    return needs;
+}
+
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list) {
-    ctx.ReportPpGen = ReadReportPpGen(ctx);
+    // Only what the chosen sections need is read: a read none of them needs
+    // cannot stop the report.
+    const ReportNeeds needs = ChosenSectionNeeds(ctx.Config);
+    ctx.ReportPpGen = needs.PriceAddition ? ReadReportPpGen(ctx) : 0;
     OptimisationResults results;
 
-    bool optimise = false, patterns = false;
-    for (const ReportSection& s : kSections) {
-        if (!s.Write || !s.Chosen(ctx.Config)) continue;
-        optimise = optimise || s.Optimisation != ListOnly;
-        patterns = patterns || s.Optimisation == Patterns;
-    }
-    if (optimise) {
+    if (needs.Optimisation) {
         // A stock that cannot be read stops the report (told as the read that failed).
         std::optional<std::vector<StockBars>> stock = LoadStockBars(ctx.Projects, ctx.Messages);
         if (!stock) throw RunStopped();
         CuttingContext cut{ctx.Messages};
         cut.Wastes = ctx.Wastes;
-        cut.MakePatterns = patterns;
+        cut.MakePatterns = needs.Patterns;
         Database& settings = ctx.Settings;
         MessageSink& messages = ctx.Messages;
         cut.ParamsOf = [&settings, &messages](const QString& nr) -> std::optional<OptParams> {

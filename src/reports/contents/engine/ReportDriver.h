@@ -21,15 +21,17 @@ struct ProjectReportContext;
 struct StockBars;
 struct OptimisationResults;
 
-// Reads the project's general price addition into ctx.ReportPpGen, optimises
-// when Cutting Details, Profiles, Necessary Materials optimised or the
-// Shopping List is chosen, and runs the chosen sections, each under its guard.
-// `list` is sorted with CompareMaterialLines; it is not changed. The results
-// of the optimisation are returned (empty when it did not run). What the
-// report needs and cannot read (the general addition, the stock, the
-// optimising parameters, a read of a section) is told to ctx.Messages as a
-// failure (in a run: its record) and throws RunStopped; what was laid out of
-// a section stopped so is taken back.
+// Reads the project's general price addition into ctx.ReportPpGen when a
+// chosen section's totals carry it (the Necessary Materials and the Shopping
+// List; 0 otherwise), optimises when Cutting Details, Profiles, Necessary
+// Materials optimised or the Shopping List is chosen, and runs the chosen
+// sections, each under its guard (ChosenSectionNeeds): only what the chosen
+// sections need is read. `list` is sorted with CompareMaterialLines; it is not
+// changed. The results of the optimisation are returned (empty when it did not
+// run). What the report needs and cannot read (the general addition, the
+// stock, the optimising parameters, a read of a section) is told to
+// ctx.Messages as a failure (in a run: its record) and throws RunStopped; what
+// was laid out of a section stopped so is taken back.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
 
 // The material list the cutting optimisation takes: `list` without the

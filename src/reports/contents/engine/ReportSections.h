@@ -91,12 +91,23 @@ struct ReportSection {
     // Lays the section out; null for the List of Parts, which the general
     // report writes position by position before the sections.
     void (*Write)(ProjectReportContext& ctx, const ReportSectionInputs& in) = nullptr;
+    // Its totals carry the project's general price addition (PP_GEN).
+    bool PriceAddition = false;
 
     bool Chosen(const ReportConfigState& config) const { return config.r[size_t(Id)].Checked; }
 };
 
 // The sections in the order the report makes them.
 std::span<const ReportSection> ReportSectionTable();
+
+// What the chosen sections (the rows with a writer) need read or made before
+// the first of them runs; a report reads nothing that none of them needs.
+struct ReportNeeds {
+    bool Optimisation = false;   // the cutting optimisation, with the stock and the bars' parameters
+    bool Patterns = false;       // ... with its bar patterns
+    bool PriceAddition = false;  // the project's general price addition
+};
+ReportNeeds ChosenSectionNeeds(const ReportConfigState& config);
 // The chosen sections the driver runs (the rows with a writer).
 int ChosenSectionCount(const ReportConfigState& config);
 

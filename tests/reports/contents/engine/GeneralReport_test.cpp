@@ -33,6 +33,7 @@
 #include "reports/output/engine/ReportCanvas.h"
 #include "reports/contents/engine/PositionReport.h"
 #include "reports/contents/engine/ReportDriver.h"
+#include "designer/engine/PositionChecks.h"
 #include "support/DemoDatabases.h"
 #include "support/RefusedReads.h"
 
@@ -631,6 +632,173 @@ TEST_F(GeneralReport, AReadThePricesNeedThatFailsEndsTheRunUnfinished) {
                 test::ExpectWholeSentence(told);
             } else
                 EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+        }
+    });
+}
+
+// The project's general addition that cannot be read stops only a report
+// whose chosen sections print it (the Necessary Materials and the Shopping
+// List close with the total with the addition): one of Cutting Details,
+// Profiles and Glasses is laid out whole without it, in each language.
+TEST_F(GeneralReport, AGeneralAdditionThatCannotBeReadStopsOnlyAReportThatPrintsIt) {
+    struct Case {
+        std::vector<int> sections;
+        bool stops;
+    };
+    const std::vector<Case> cases{
+        {{2, 3, 7}, false}, {{7}, false}, {{4}, true}, {{5}, true}, {{6}, true}, {{2, 6, 7}, true},
+    };
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "sections " << testing::PrintToString(c.sections) << ", language "
+                                            << lang);
+            messages.Texts.clear();
+            for (ConfigBox& b : report->Config.r) b.Checked = false;
+            for (int r : c.sections) report->Config.r[size_t(r)].Checked = true;
+            canvas.StartReport(4);
+            report->FirstSection = true;
+            GeneralReportRun run{*report, calc};
+            run.SectionCount = int(c.sections.size());
+            bool stopped = false;
+            {
+                test::ReadFailingPartWay failing(projects, "PROJ_PREFERENCES", "1");
+                ASSERT_TRUE(failing.Ok()) << qPrintable(projects.LastError());
+                try {
+                    RunGeneralReport(run, rows);
+                } catch (const RunStopped&) {
+                    stopped = true;
+                }
+            }
+            EXPECT_EQ(stopped, c.stops);
+            if (c.stops) {
+                test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "PROJ_PREFERENCES",
+                                              test::ReadFailingPartWay::Reason());
+                EXPECT_TRUE(canvas.Tables.empty()) << "no section laid out";
+            } else {
+                EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+                EXPECT_FALSE(canvas.Tables.empty()) << "the sections laid out their tables";
+                EXPECT_FALSE(Labels().filter(GetMessage(110)).isEmpty()) << "the total lines close the report";
+            }
+            EXPECT_TRUE(dialogs.Log().empty());
+        }
+    });
+}
+
+// A position whose grid lines have no profiles, or whose nested casement has
+// none, cannot be priced: the offer, the project report and the cost sheet
+// each stop at it, told once and naming it, with no total laid out, in each
+// language. The demo's own positions are all priced, the offer at the total
+// its positions make one by one.
+TEST_F(GeneralReport, APositionThatCannotBePricedStopsTheDocumentNamingIt) {
+    const auto numberOf = [&](const QString& name) {
+        for (const ReportedPosition& r : rows)
+            if (r.Name == name) return r.PosNr;
+        return -1;
+    };
+    const int32_t f1 = numberOf("F1"), w3 = numberOf("W3");
+    ASSERT_NE(f1, -1);
+    ASSERT_NE(w3, -1);
+    const auto a = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE Parent = ? AND POS_NAME = 'A'", {w3});
+    ASSERT_TRUE(a.has_value()) << "W3 holds the nested casement A";
+
+    // The offer of the demo priced position by position.
+    double demoTotal = 0;
+    for (const ReportedPosition& r : rows) {
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(r.PosNr, QString(), r.Name, projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        ASSERT_TRUE(Calculate(*p, calc));
+        SortMaterialLines(p->Materials);
+        ReportCanvas scratch;
+        ClientReportContext one{scratch, projects, settings, messages, calc};
+        one.Project = 1;
+        demoTotal += ReportClient(one, *p, QImage()).Total;
+    }
+    ASSERT_GT(demoTotal, 0);
+    ASSERT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+
+    struct Fixture {
+        const char* what;
+        int32_t withoutProfiles;  // the position whose grid lines lose their profiles; -1 none
+        QString named;            // the position the message names
+        int32_t sheet;            // the position of the cost sheet
+    };
+    const std::vector<Fixture> fixtures{
+        {"the demo", -1, QString(), w3},
+        {"grid lines without profiles", f1, "F1", f1},
+        {"a nested casement without profiles", a->toInt(), "W3 / A", w3},
+    };
+    enum class Doc { Offer, ProjectReport, CostSheet };
+    test::InEachLanguage(settings, [&](int lang) {
+        if (lang == 2) ASSERT_TRUE(GetMessage(kMsgGridLineWithoutProfile).startsWith("Fiecare linie"));
+        for (const Fixture& f : fixtures) {
+            ASSERT_TRUE(projects.Exec("SAVEPOINT fixture"));
+            for (const char* table : {"WD_Vertical", "WD_Horizontal"})
+                ASSERT_TRUE(projects.Exec(QStringLiteral("UPDATE %1 SET Prof_nr = '' WHERE POS_NR = ?").arg(table),
+                                          {f.withoutProfiles}));
+            for (const Doc doc : {Doc::Offer, Doc::ProjectReport, Doc::CostSheet}) {
+                SCOPED_TRACE(testing::Message() << f.what << ", document " << int(doc) << ", language " << lang);
+                messages.Texts.clear();
+                messages.Failed = false;
+                bool finished = false;
+                QString total;  // the text of the total line
+                switch (doc) {
+                case Doc::Offer: {
+                    canvas.StartReport(5);
+                    ClientReportContext ctx{canvas, projects, settings, messages, calc};
+                    ctx.Project = 1;
+                    total = GetMessage(125);
+                    try {
+                        const double offered = RunClientReport(ctx, rows).Sums.Total;
+                        finished = true;
+                        EXPECT_NEAR(offered, demoTotal, 1e-9);
+                    } catch (const RunStopped&) {
+                    }
+                    break;
+                }
+                case Doc::ProjectReport: {
+                    canvas.StartReport(4);
+                    for (ConfigBox& b : report->Config.r) b.Checked = false;
+                    report->Config.r[4].Checked = true;  // Necessary Materials not optimised
+                    report->FirstSection = true;
+                    GeneralReportRun run{*report, calc};
+                    run.SectionCount = 1;
+                    total = GetMessage(110);
+                    try {
+                        RunGeneralReport(run, rows);
+                        finished = true;
+                    } catch (const RunStopped&) {
+                    }
+                    break;
+                }
+                case Doc::CostSheet: {
+                    canvas.StartReport(kSheetCost);
+                    auto p = std::make_unique<WDPosition>();
+                    ASSERT_TRUE(p->Load(f.sheet, QString(), QString(), projects));
+                    SheetContext sheet{canvas, projects, settings, messages};
+                    sheet.Project = 1;
+                    sheet.Options.DefaultCurrency = "EUR";
+                    PositionReportRun run{sheet, calc, {}};
+                    finished = RunPositionReport(run, kSheetCost, *p);
+                    EXPECT_EQ(canvas.IsFinished(), finished);
+                    total = GetMessage(128);
+                    break;
+                }
+                }
+                const bool priceable = f.named.isEmpty();
+                EXPECT_EQ(finished, priceable);
+                EXPECT_EQ(!Labels().filter(total).isEmpty(), priceable) << qPrintable(Labels().join('|'));
+                if (priceable) {
+                    EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
+                } else {
+                    EXPECT_EQ(messages.Texts, QStringList{f.named + ": " + GetMessage(kMsgGridLineWithoutProfile)});
+                    EXPECT_TRUE(messages.Failed) << "told as a failure, for the run's record";
+                }
+                EXPECT_TRUE(dialogs.Log().empty());
+            }
+            ASSERT_TRUE(projects.Exec("ROLLBACK TO fixture"));
+            ASSERT_TRUE(projects.Exec("RELEASE fixture"));
         }
     });
 }

@@ -10,6 +10,7 @@
 #include "calc/CalcContext.h"
 #include "calc/PositionCalculation.h"
 #include "designer/engine/GridEditor.h"
+#include "designer/engine/PositionChecks.h"
 #include "model/Structures.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
@@ -120,7 +121,9 @@ TEST_F(PositionReport, AGridWithoutItsMainProfilesIsCalculatedButNotReported) {
     auto p = FixedWindow();
     p->RowProfiles.Prof_nr[0].clear();  // three frame bars left: nothing fills the fourth
     EXPECT_FALSE(Run(kSheetPartsWithInterior, *p));
-    EXPECT_EQ(messages.Texts, QStringList{GetMessage(67)});
+    // Told as the designer's report button tells it, naming the position.
+    EXPECT_EQ(messages.Texts, QStringList{"F1: " + GetMessage(kMsgGridLineWithoutProfile)});
+    EXPECT_TRUE(messages.Failed);
     EXPECT_EQ(before, 0);
     EXPECT_FALSE(canvas.IsOpen()) << "no report was started";
     EXPECT_GT(p->Materials.Count, 0) << "the list is calculated all the same";
@@ -134,6 +137,13 @@ TEST_F(PositionReport, AGridWithoutItsMainProfilesIsCalculatedButNotReported) {
     EXPECT_TRUE(Run(kSheetPartsWithInterior, *q));
     EXPECT_EQ(q->ColumnProfiles.Prof_nr.Get(0), "K50-101");
     EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
+
+    // No row lines listed at all: the frame has no profiles.
+    auto r = FixedWindow();
+    r->RowProfiles.Count = 0;
+    messages.Texts.clear();
+    EXPECT_FALSE(Run(kSheetPartsWithInterior, *r));
+    EXPECT_EQ(messages.Texts, QStringList{"F1: " + GetMessage(67)});
 }
 
 }  // namespace
