@@ -1208,7 +1208,7 @@ TEST_F(PositionsList, ReportsWantAChosenPosition) {
 }
 
 // The general report stops when the stock it optimises against cannot be
-// read: the message of its guard names the cause beneath it.
+// read: one message names the cause, never as memory that ran out.
 TEST_F(PositionsList, AReportThatStopsNamesItsCause) {
     ASSERT_TRUE(state.ADOConnection1.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
     TF_EditPositions* list = List();
@@ -1229,10 +1229,8 @@ TEST_F(PositionsList, AReportThatStopsNamesItsCause) {
     EXPECT_TRUE(configured);
     const QStringList shown = dialogs.Messages();
     ASSERT_EQ(shown.size(), 1) << shown.join('|').toStdString();
-    const QStringList lines = shown[0].split('\n');
-    ASSERT_GE(lines.size(), 2) << shown[0].toStdString();
-    EXPECT_EQ(lines[0], "Not enough memory. Restart the application.");
-    EXPECT_TRUE(lines[1].contains("Stocks")) << lines[1].toStdString();
+    EXPECT_TRUE(shown[0].contains("Stocks")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("Not enough memory")) << shown[0].toStdString();
     EXPECT_FALSE(FR_ListOfParts->isVisible()) << "the stopped report is closed";
     delete FR_ListOfParts;
     FR_ListOfParts = nullptr;

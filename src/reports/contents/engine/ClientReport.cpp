@@ -395,18 +395,15 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
     QImage picture(882, 630, QImage::Format_RGB32);
     auto position = std::make_unique<WDPosition>();
     const bool simple = ctx.Options.SimpleMode;
-    // A nested position that cannot be looked up leaves the materials short.
-    bool readsFailed = false;
-    CalcContext calc = ctx.Calc;
-    calc.ReadsFailed = &readsFailed;
+    const CalcContext& calc = ctx.Calc;
     for (int i = 0; i < rows.size(); ++i) {
         const ReportedPosition& row = rows[i];
         // A position that cannot be loaded (the user was told) has no block.
         if (row.Type != 3 && position->Load(row.PosNr, ctx.PositionFilesFolder, row.Name, ctx.Projects)) {
             position->UpdateSpans();
             position->BuildSurfaces(&ctx.Messages);
-            Calculate(*position, calc);
-            if (readsFailed) throw RunStopped();
+            // A position refused, or short of a read it needs (told): no offer.
+            if (!Calculate(*position, calc)) throw RunStopped();
             const int32_t pieces = std::max(1, position->POS_PIECES);
             totals.Area += double(pieces) * double(position->Width) * double(position->Height);
             position->ViewSide = 1;
@@ -420,7 +417,6 @@ ClientReportTotals RunClientReport(ClientReportContext& ctx, const QList<Reporte
                 const QStringList& faults = layout.Faults;
                 for (const QString& fault : faults) ctx.Messages.Message(fault);
             }
-            if (readsFailed) throw RunStopped();
             SortMaterialLines(position->Materials);
             totals.Sums += ReportClient(ctx, *position, picture);
             const float times[3] = {position->POS_t_manufactura, position->POS_t_montaj, position->POS_t_op_sup};

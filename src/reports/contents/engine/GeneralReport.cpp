@@ -61,10 +61,7 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
     sheet.Config = report.Config;
     sheet.Options = report.Options;
 
-    // A nested position that cannot be looked up leaves the materials short.
-    bool readsFailed = false;
-    CalcContext calc = run.Calc;
-    calc.ReadsFailed = &readsFailed;
+    const CalcContext& calc = run.Calc;
 
     const int last = int(rows.size()) - 1;
     for (int i = 0; i < rows.size(); ++i) {
@@ -76,8 +73,8 @@ GeneralReportTotals RunGeneralReport(GeneralReportRun& run, const QList<Reported
                     throw std::runtime_error("position not loaded");
                 position->UpdateSpans();
                 position->BuildSurfaces(&sink);
-                Calculate(*position, calc);
-                if (readsFailed) throw RunStopped();
+                // A position refused, or short of a read it needs (told): no report.
+                if (!Calculate(*position, calc)) throw RunStopped();
                 const int32_t pieces = ReportedPieces(*position, sink);
                 totals.Area += double(pieces) * double(position->Width) * double(position->Height);
                 totals.Glass += double(pieces) * position->GlassArea;

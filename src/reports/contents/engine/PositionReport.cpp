@@ -32,19 +32,14 @@ bool RunPositionReport(PositionReportRun& run, int kind, WDPosition& p) {
     const int32_t missing = MissingMainProfileMessage(p);
     if (missing != 0) run.Sheet.Messages.Message(GetMessage(missing), MsgIcon::Error);
 
+    // Refused, or short of a read the list needs (a nested position).
     bool refused = true;
-    // A nested position that cannot be looked up leaves the list short.
-    bool readsFailed = false;
-    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) {
-        CalcContext calc = run.Calc;
-        calc.ReadsFailed = &readsFailed;
-        refused = !Calculate(p, calc);
-    }
+    if (p.NRCOLS() >= 2 && p.NRROWS() >= 2) refused = !Calculate(p, run.Calc);
     SortMaterialLines(p.Materials);
     if (kind == kSheetPartsWithInterior) MergeEqualMaterialLines(p.Materials);
     // A calculation that was refused or is short of a read (and said why)
     // has no list to show.
-    if (missing != 0 || refused || readsFailed) return false;
+    if (missing != 0 || refused) return false;
 
     ReportCanvas& canvas = run.Sheet.Canvas;
     canvas.ShowNavigation(true);

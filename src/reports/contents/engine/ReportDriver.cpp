@@ -124,15 +124,16 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
         patterns = patterns || s.Optimisation == Patterns;
     }
     if (optimise) {
-        // A stock that cannot be read stops the report with the database's text.
-        CollectedMessages failure;
-        std::optional<std::vector<StockBars>> stock = LoadStockBars(ctx.Projects, failure);
-        if (!stock) throw std::runtime_error(failure.Texts.join(QLatin1Char('\n')).toStdString());
+        // A stock that cannot be read (told as a failure) stops the report:
+        // bars cut from new ones only would not be the plan.
+        std::optional<std::vector<StockBars>> stock = LoadStockBars(ctx.Projects, ctx.Messages);
+        if (!stock) throw RunStopped();
         CuttingContext cut{ctx.Messages};
         cut.Wastes = ctx.Wastes;
         cut.MakePatterns = patterns;
         Database& settings = ctx.Settings;
-        cut.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
+        MessageSink& messages = ctx.Messages;
+        cut.ParamsOf = [&settings, &messages](const QString& nr) { return ReadOptParams(settings, nr, messages); };
         cut.Stock = std::move(*stock);
         cut.Pump = ctx.Pump;
         OptimiseCutting(PiecesToCut(list, ctx.Messages), results, cut);

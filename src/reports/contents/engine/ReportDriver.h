@@ -25,9 +25,9 @@ struct OptimisationResults;
 // when Cutting Details, Profiles, Necessary Materials optimised or the
 // Shopping List is chosen, and runs the chosen sections, each under its guard.
 // `list` is sorted with CompareMaterialLines; it is not changed. The results
-// of the optimisation are returned (empty when it did not run). A database
-// failure of the optimisation throws std::runtime_error; a general addition
-// that cannot be read is told and throws RunStopped, before any section.
+// of the optimisation are returned (empty when it did not run). A read the
+// report needs that fails (the general addition, the stock, the optimising
+// parameters) is told to ctx.Messages as a failure and throws RunStopped.
 OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& list);
 
 // The material list the cutting optimisation takes: `list` without the
@@ -38,7 +38,8 @@ MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages);
 
 // The bars of table Stocks the optimisation may cut (rows with pieces and a
 // length above 0; a count beyond the data model's reads as the largest it
-// holds); nothing (`messages` told why) when the stock cannot be read.
+// holds); nothing (`messages` told why, as a failure) when the stock cannot
+// be read.
 std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages);
 
 // The general price addition (PP_GEN) of a project, 0 without a row. When it

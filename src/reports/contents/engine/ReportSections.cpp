@@ -91,6 +91,9 @@ bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const st
     const bool firstSection = ctx.FirstSection;
     try {
         body();
+    } catch (const RunStopped&) {
+        // A read the whole report needs failed (told): the report stops.
+        throw;
     } catch (const std::exception& e) {
         before.Restore(ctx.Canvas);
         ctx.FirstSection = firstSection;

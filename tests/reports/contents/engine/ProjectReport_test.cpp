@@ -535,19 +535,27 @@ TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     for (const StockBars& b : *bars) read << QString("%1/%2/%3/%4").arg(b.Item, b.Colour).arg(b.Length).arg(b.Pieces);
     EXPECT_EQ(read, (QStringList{"K-1/RAL/6000/2", "K-2//1200/1", "K-3//4000/2147483647"}));
 
-    // A stock that cannot be read: the bars are not read, and a report that
-    // optimises stops with the database's text.
+    // A stock that cannot be read: the bars are not read (a failure), and a
+    // report that optimises stops, the failure told to the report's sink once.
     ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
+    told = CollectedMessages();
     EXPECT_FALSE(LoadStockBars(projects, told).has_value());
     ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Failed);
     EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
     for (auto& r : ctx->Config.r) r.Checked = false;
     ctx->Config.r[5].Checked = true;
+    messages = CollectedMessages();
+    bool stopped = false;
     try {
         BuildReports(*ctx, FramePieces(1, 1000));
         ADD_FAILURE() << "the report went on without the stock";
-    } catch (const std::runtime_error& e) {
-        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("no such table")) << e.what();
+    } catch (const RunStopped&) {
+        stopped = true;
     }
-    EXPECT_TRUE(messages.Texts.isEmpty()) << "the caller shows the failure";
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(messages.Failed);
+    ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+    EXPECT_TRUE(messages.Texts[0].contains("Stocks")) << qPrintable(messages.Texts[0]);
+    EXPECT_TRUE(messages.Texts[0].contains("no such table")) << qPrintable(messages.Texts[0]);
 }
