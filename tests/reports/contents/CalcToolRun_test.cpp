@@ -240,7 +240,7 @@ TEST_F(CalcToolRun, EachCauseStopsEveryRunItTouches) {
             ASSERT_TRUE(settings.Open(dir->filePath("db2.mdb")));
             ASSERT_NO_FATAL_FAILURE(c.make(projects, settings, dir->path()));
         }
-        for (const Mode mode : c.modes) {
+        for (const Mode mode : c.modes) [&] {
             SCOPED_TRACE(ModeName(mode));
             const Outcome o = Run(dir->path(), mode, QString::fromLatin1(c.sheetPosition));
             EXPECT_EQ(o.exitCode, 1) << qPrintable(o.errLines.join('\n'));
@@ -258,7 +258,7 @@ TEST_F(CalcToolRun, EachCauseStopsEveryRunItTouches) {
                 EXPECT_TRUE(o.errLines.front().startsWith(QStringLiteral("message: ") + QString::fromLatin1(stopped)))
                     << qPrintable(o.errLines.front());
             }
-        }
+        }();
     }
 }
 
