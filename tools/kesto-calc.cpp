@@ -245,6 +245,7 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
             out = CuttingText(results);
             if (pieceFitsNoBar) rc = kExitPieceFitsNoBar;
         }
+        record.Check();
     } catch (const RunStopped&) {
         TellRunStopped(document, record);
         return kExitNotLoaded;
