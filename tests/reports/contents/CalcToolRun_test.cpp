@@ -187,6 +187,9 @@ const std::vector<Cause>& Causes() {
                          QStringLiteral("POS_NR = %1").arg(PositionNumber(projects, "W2")));
          },
          kProjectModes, "WD_Lines", "", true},
+        {"a curtain wall's layer rows failing",
+         [](Database& projects, Database&, const QString&) { FailPartWay(projects, "LAYER_Lines", "1"); },
+         kProjectModes, "LAYER_Lines", "", true},
         {"the list of positions failing part-way",
          [](Database& projects, Database&, const QString&) {
              FailPartWay(projects, "POSITIONS", "POS_NAME = 'W3'");
