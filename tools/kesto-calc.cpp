@@ -26,13 +26,18 @@
 // cost sheet.
 // Messages go to standard error. The settings database defaults to "db2.mdb"
 // beside the projects database. Exit code 0 when every position was loaded
-// and calculated (and the sheet printed), 1 when one could not be loaded or
-// was refused by the calculation, when the catalog or a read the materials or
-// their prices need could not be read (no report or sheet is then written), when
-// (with --report, --cut or --sheet) a position has a grid line, or a nested
-// position one, without a profile (nothing is then printed or written), or
-// when the sheet was not written, 2 on a usage error, 3 with --cut when a
-// piece fits no bar (what could be cut is printed).
+// and calculated (and the sheet printed); 1 when the project or position is
+// not found, the catalog could not be loaded whole, or the run stopped: a
+// position that could not be loaded or that the calculation refused, or a
+// read the run needs that failed (the list of the project's positions, the
+// glazing rows, the added materials, a nested position, the stock, the
+// optimising parameters, the prices' reads; with --report, --cut or --sheet
+// a position with a grid line, or a nested position one, without a
+// profile), told once as the list, plan,
+// report or sheet not finished and why, with nothing printed on standard
+// output and no file written; 1 also when the file was not written; 2 on a
+// usage error; 3 with --cut when a piece fits no bar (what could be cut is
+// printed).
 #include <QApplication>
 #include <QFileInfo>
 #include <QPrinter>
@@ -56,7 +61,6 @@
 #include "platform/UserDialogs.h"
 #include "calc/MaterialOrder.h"
 #include "calc/PositionCalculation.h"
-#include "designer/engine/PositionChecks.h"
 #include "reports/contents/engine/CuttingOptimisation.h"
 #include "reports/contents/engine/DocumentRun.h"
 #include "reports/contents/engine/ReportDriver.h"
@@ -85,10 +89,11 @@ int Usage() {
                  "       kesto-calc [--settings SETTINGS.mdb] --report PROJECTS.mdb PROJECT OUT.pdf\n"
                  "       kesto-calc [--settings SETTINGS.mdb] --sheet [--kind 0|1|2] PROJECTS.mdb PROJECT POSITION "
                  "OUT.pdf\n"
-                 "exit status: 0 done; 1 a position not loaded, refused by the calculation or (--report, --cut,\n"
-                 "--sheet) with a grid line without a profile, the catalog or a\n"
-                 "read the prices need not read (no file is then written), or the file not written; 2 a usage\n"
-                 "error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
+                 "exit status: 0 done; 1 the project or position not found, the catalog not loaded whole, or\n"
+                 "the run stopped (a position not loaded, refused by the calculation or, but for the list,\n"
+                 "with a grid line without a profile, a read the run needs\n"
+                 "not read: told once, nothing printed and no file written), or the file not written; 2 a\n"
+                 "usage error; 3 (--cut) a piece fits no bar: everything else was cut and printed.\n");
     return kExitUsage;
 }
 
@@ -101,7 +106,8 @@ QString Field(QString s) {
     return s;
 }
 
-void Print(const WDPosition& p) {
+// The position's name on a line of its own, then its material lines.
+QByteArray ListText(const WDPosition& p) {
     QByteArray out = p.POS_NAME.toUtf8() + '\n';
     for (int32_t i = 0; i < p.Materials.Count; ++i) {
         const MyNewLine& l = p.Materials.Line.Get(i);
@@ -111,11 +117,12 @@ void Print(const WDPosition& p) {
                                  Field(l.Text), Field(l.DimText)};
         out += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return out;
 }
 
 // The calculation's context in the tool: the session's connections and
-// project, messages to standard error, one line each.
+// project, messages to `messages` (standard error, one line each, or the
+// run's record).
 CalcContext ToolCalcContext(tool::ToolSession& session, MessageSink& messages) {
     CalcContext context;
     context.Settings = &session.State().ADOConnection2;
@@ -129,7 +136,7 @@ CalcContext ToolCalcContext(tool::ToolSession& session, MessageSink& messages) {
 
 QString Num(double x) { return ShortestDecimalText(x); }
 
-void PrintCutting(const OptimisationResults& r) {
+QByteArray CuttingText(const OptimisationResults& r) {
     QByteArray out;
     auto line = [&](const QStringList& fields) { out += fields.join(QLatin1Char('\t')).toUtf8() + '\n'; };
     double weight = 0, value = 0;
@@ -154,7 +161,19 @@ void PrintCutting(const OptimisationResults& r) {
     for (const resturi_materiale& o : r.offcuts)
         line({QStringLiteral("offcut"), Field(o.item), QString::number(o.length), Field(o.colour)});
     line({QStringLiteral("sum"), Num(RoundTo2(weight)), Num(RoundTo2(value))});
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    return out;
+}
+
+// Every top-level position of project `pg`, by number; a list that cannot be
+// read whole, at once or part-way, is told to `record`: a run over part of
+// the project is no run of the project.
+std::vector<int32_t> TopLevelPositions(Database& db, int32_t pg, RunRecord& record) {
+    std::vector<int32_t> positions;
+    QSqlQuery q =
+        db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND Parent = -1 ORDER BY POS_NR"), {pg});
+    while (q.next()) positions.push_back(q.value(0).toInt());
+    if (db.ReadFailed(q)) TellTableNotRead(record, QStringLiteral("POSITIONS"), db.LastError());
+    return positions;
 }
 
 int PrintProjectReport(tool::ToolSession& session, const MyNewLines& merged, const QString& out);
@@ -166,82 +185,83 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
     const auto pg = session.SelectProject(project);
     if (!pg) return kExitNotLoaded;
     Database& db = session.State().ADOConnection1;
-
     std::vector<int32_t> positions;
     if (!position.isEmpty()) {
         const auto nr = session.FindPosition(position);
         if (!nr) return kExitNotLoaded;
         positions.push_back(*nr);
-    } else {
-        QSqlQuery q = db.Query(QStringLiteral("SELECT POS_NR FROM POSITIONS WHERE PG_NR = ? AND Parent = -1 ORDER BY POS_NR"),
-                               {*pg});
-        if (!q.isActive()) {
-            Err(QStringLiteral("the positions of project %1 cannot be read: %2").arg(project, db.LastError()));
-            return kExitNotLoaded;
-        }
-        while (q.next()) positions.push_back(q.value(0).toInt());
     }
 
+    // One record over the whole run: every read that fails and every refusal
+    // on its way (the list of positions, a position, the calculation, the
+    // stock, the optimising parameters) is kept there, and a run with any
+    // stops, told once, with nothing printed: the list or plan is printed
+    // whole or not at all.
+    const RunDocument document = report ? RunDocument::Report
+                                 : cut  ? RunDocument::CuttingPlan
+                                        : RunDocument::MaterialsList;
     StderrMessageSink messages;
-    CalcContext context = ToolCalcContext(session, messages);
-    // A nested position that cannot be looked up leaves the materials short.
-    bool readsFailed = false;
-    context.ReadsFailed = &readsFailed;
-
+    RunRecord record(messages);
+    const CalcContext context = ToolCalcContext(session, record);
+    QByteArray out;
     int rc = kExitOk;
     MyNewLines merged(kUnboundedMaterials);
-    for (const int32_t nr : positions) {
-        auto p = std::make_unique<WDPosition>();
-        // From the tables: they hold what the position file holds.
-        if (!p->Load(nr, QString(), QString(), db)) {
-            Err(QStringLiteral("position %1 could not be loaded").arg(nr));
-            rc = kExitNotLoaded;
-            continue;
+    try {
+        if (position.isEmpty()) positions = TopLevelPositions(db, *pg, record);
+        record.Check();
+        for (const int32_t nr : positions) {
+            auto p = std::make_unique<WDPosition>();
+            // From the tables: they hold what the position file holds.
+            LoadForDocument(*p, nr, QString(), QString(), db, record);
+            if (cut || report) {
+                // A plan or report of a position that cannot be priced would be short.
+                CalculateForDocument(*p, context, record);
+            } else {
+                p->UpdateSpans();
+                p->BuildSurfaces(&record);
+                // Refused, or short of a read its materials need: told to the record.
+                Calculate(*p, context);
+                record.Check();
+            }
+            if (!cut && !report) {
+                out += ListText(*p);
+                continue;
+            }
+            for (int32_t i = 0; i < p->Materials.Count; ++i) {
+                MyNewLine* l = merged.Append();
+                *l = p->Materials.Line.Get(i);
+                l->Quantity *= p->POS_PIECES;
+                l->Level = 0;
+            }
         }
-        p->UpdateSpans();
-        p->BuildSurfaces(&messages);
-        // A report or cutting plan of a position that cannot be priced would be short.
-        if ((cut || report) && !CheckPositionPriceable(*p, context)) return kExitNotLoaded;
-        // A position the calculation refused (told why on standard error).
-        if (!Calculate(*p, context)) rc = kExitNotLoaded;
-        if (readsFailed) rc = kExitNotLoaded;
-        if (!cut && !report) {
-            Print(*p);
-            continue;
+        if (cut) {
+            SortMaterialLines(merged);
+            CuttingContext ctx{record};
+            ReadCutConfig(CutConfigFile(), &ctx.Wastes);
+            Database& settings = session.State().ADOConnection2;
+            ctx.ParamsOf = [&settings, &record](const QString& nr) { return ReadOptParams(settings, nr, record); };
+            // The remnants in stock are cut first: without them the plan is not the plan.
+            std::optional<std::vector<StockBars>> stock = LoadStockBars(db, record);
+            record.Check();
+            if (stock) ctx.Stock = std::move(*stock);
+            bool pieceFitsNoBar = false;
+            ctx.PieceFitsNoBar = &pieceFitsNoBar;
+            OptimisationResults results;
+            OptimiseCutting(PiecesToCut(merged, record), results, ctx);
+            record.Check();
+            out = CuttingText(results);
+            if (pieceFitsNoBar) rc = kExitPieceFitsNoBar;
         }
-        for (int32_t i = 0; i < p->Materials.Count; ++i) {
-            MyNewLine* l = merged.Append();
-            *l = p->Materials.Line.Get(i);
-            l->Quantity *= p->POS_PIECES;
-            l->Level = 0;
-        }
+        record.Check();
+    } catch (const RunStopped&) {
+        TellRunStopped(document, record);
+        return kExitNotLoaded;
     }
-    // A report made of materials short of a read would be short too: none.
-    if (report && readsFailed) return kExitNotLoaded;
     if (report) {
         SortMaterialLines(merged);
-        const int printed = PrintProjectReport(session, merged, reportOut);
-        return rc != kExitOk ? rc : printed;
+        return PrintProjectReport(session, merged, reportOut);
     }
-    if (cut) {
-        SortMaterialLines(merged);
-        CuttingContext ctx{messages};
-        ReadCutConfig(CutConfigFile(), &ctx.Wastes);
-        Database& settings = session.State().ADOConnection2;
-        ctx.ParamsOf = [&settings](const QString& nr) { return ReadOptParams(settings, nr); };
-        // Without the stock the bars are cut from new ones only.
-        CollectedMessages stockFailure;
-        if (std::optional<std::vector<StockBars>> stock = LoadStockBars(db, stockFailure))
-            ctx.Stock = std::move(*stock);
-        else
-            Err(stockFailure.Texts.join(QLatin1Char('\n')));
-        bool pieceFitsNoBar = false;
-        ctx.PieceFitsNoBar = &pieceFitsNoBar;
-        OptimisationResults results;
-        OptimiseCutting(PiecesToCut(merged, messages), results, ctx);
-        PrintCutting(results);
-        if (pieceFitsNoBar && rc == kExitOk) rc = kExitPieceFitsNoBar;
-    }
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fflush(stdout);
     return rc;
 }

@@ -30,12 +30,10 @@ struct CalcContext {
     // The operation-cost mode: true prices operation 2 by its OpCost rows
     // (SumOperation2Cost), false counts it as time.
     bool DetailedOpCosts = false;
-    // Receives every message of the run; never null.
+    // Receives every message of the run; never null. A read the materials
+    // need that fails, and a refusal, is told to it as a failure
+    // (MessageSink::Failure): a document's run keeps it in its record.
     MessageSink* Messages = &DialogsSink();
-    // When given, set once a read the position's materials need fails (a
-    // nested position that cannot be looked up): the failure is told, and the
-    // materials are short of it, so a price must not be made of them.
-    bool* ReadsFailed = nullptr;
 
     MessageSink& Sink() const { return *Messages; }
 };

@@ -169,17 +169,17 @@ bool SelectGlazingRow(Database& db, const QString& beadA, const QString& beadB, 
 namespace {
 
 // Steps 7.4 to 7.9 for a field whose set is in the catalog: fills `v` (the
-// field slot, set number and counters already set). False (the user told why)
-// when the calculation cannot go on; `skip` true when only this field's
-// surfaces are left out.
+// field slot, set number and counters already set). False when the
+// calculation cannot go on, with why in `refusal` (not yet told); `skip` true
+// when only this field's surfaces are left out.
 bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const QString& series, int level,
-                  const CalcContext& ctx, bool& skip) {
+                  const CalcContext& ctx, bool& skip, QString& refusal) {
     skip = false;
     int32_t parts = 0;
     if (!WholeNumber(set.sets_numca, parts)) {
-        ctx.Sink().Message(GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
-                           QStringLiteral("' is not a whole number (casement count of set ") + set.sets_nr +
-                           QStringLiteral(")."));
+        refusal = GetMessage(kMsgCalculationStopped) + QStringLiteral(" '") + set.sets_numca +
+                  QStringLiteral("' is not a whole number (casement count of set ") + set.sets_nr +
+                  QStringLiteral(").");
         return false;
     }
     if (parts < 0 || parts > kMaxCasementParts) {
@@ -221,11 +221,14 @@ bool PrepareField(FieldCalcValues& v, const MyField& f, const tagSET& set, const
     GlazingRow row;
     CollectedMessages why;
     Database* db = ctx.Settings;
-    if (!db || !SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass),
-                                 series, row, why)) {
-        // The position's materials are short of its glazing: a failure of the run.
-        ctx.Sink().Failure(GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: ") +
-                           (db ? why.Texts.join(QLatin1Char('\n')) : QStringLiteral("no SETTINGS connection")));
+    if (!db) {
+        refusal = GetMessage(kMsgCalculationStopped) + QStringLiteral(" GEAM: no SETTINGS connection");
+        return false;
+    }
+    if (!SelectGlazingRow(*db, StripCodeMarker(v.BeadW), StripCodeMarker(v.BeadH), GlazingGlassCode(f.Glass), series,
+                          row, why)) {
+        // The read's own words: the table not read and the database's reason.
+        refusal = why.Texts.join(QLatin1Char('\n'));
         return false;
     }
     v.Gasket1 = row.Gasket1;
@@ -271,23 +274,26 @@ void PositionCalculation::Run() {
     Materials.Clear(&ctx.Sink());
     Refused = false;
     RefusalReason.clear();
+    // A refusal is a failure of the run: told as one, and the list is left empty.
+    auto refuse = [&](const QString& reason) {
+        RefusalReason = reason;
+        Refused = true;
+        Materials.Clear(&ctx.Sink());
+        ctx.Sink().Failure(reason);
+    };
 
     // A position without size or without a frame on both axes has no spans
     // to measure its bars by.
     if (!(Width > 0) || !(Height > 0) || NRCOLS() < 2 || NRROWS() < 2) {
-        RefusalReason = GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME;
-        ctx.Sink().Message(RefusalReason);
-        Refused = true;
+        refuse(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME);
         return;
     }
     // An infinite size, or a span the sizes leave negative or not a number (a
     // negative fixed part, parts larger than the whole), would give bars of
     // negative or endless length: refused, naming the size.
     if (const QString bad = BadSizeText(pos_); !bad.isEmpty()) {
-        RefusalReason = GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME + QStringLiteral(" (") +
-                        bad + QStringLiteral(")");
-        ctx.Sink().Message(RefusalReason);
-        Refused = true;
+        refuse(GetMessage(kMsgPositionWithoutSize) + QStringLiteral(" ") + POS_NAME + QStringLiteral(" (") + bad +
+               QStringLiteral(")"));
         return;
     }
     const bool topLevel = Parent == -1;
@@ -353,7 +359,13 @@ void PositionCalculation::Run() {
                 }
                 const tagSET set = SetCache[size_t(si)];
                 bool skip = false;
-                if (!PrepareField(Calc, f, set, POS_SERIES, level, ctx, skip)) return;
+                QString refusal;
+                if (!PrepareField(Calc, f, set, POS_SERIES, level, ctx, skip, refusal)) {
+                    // Its glazing row not read, or its set's casement count no number:
+                    // the position cannot be calculated.
+                    refuse(refusal);
+                    return;
+                }
                 if (skip) continue;
             }
             for (int32_t s = 0; s < Surfaces.Count; ++s) {
@@ -456,13 +468,51 @@ CalcResult CalcResult::From(PositionCalculation& run) {
     return r;
 }
 
+namespace {
+
+// The context of one calculation whose every message passes on to the
+// caller's sink, the first failure kept: a read the run needs that failed (a
+// nested position, the added materials, ...) leaves the list short, and the
+// calculation is then not a whole one.
+class FailuresNoted : public MessageSink {
+public:
+    explicit FailuresNoted(const CalcContext& context) : to_(context.Sink()), context_(context) {
+        context_.Messages = this;
+    }
+    FailuresNoted(const FailuresNoted&) = delete;
+    FailuresNoted& operator=(const FailuresNoted&) = delete;
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { to_.Message(text, icon); }
+    void Failure(const QString& text) override {
+        if (First.isNull()) First = text;
+        to_.Failure(text);
+    }
+    const CalcContext& Context() const { return context_; }
+    // Marks `run` refused by the first failure when the run itself did not refuse.
+    void Mark(PositionCalculation& run) const {
+        if (run.Refused || First.isNull()) return;
+        run.Refused = true;
+        run.RefusalReason = First;
+    }
+    QString First;
+
+private:
+    MessageSink& to_;
+    CalcContext context_;
+};
+
+}  // namespace
+
 CalcResult CalculatePosition(const WDPosition& p, const CalcContext& context) {
-    PositionCalculation run(p, context, ReadNestedPositions(p, context));
+    FailuresNoted noted(context);
+    PositionCalculation run(p, noted.Context(), ReadNestedPositions(p, noted.Context()));
     run.Run();
+    noted.Mark(run);
     return CalcResult::From(run);
 }
 
-bool Calculate(WDPosition& p, const CalcContext& context, QString* reason) {
+bool Calculate(WDPosition& p, const CalcContext& outer, QString* reason) {
+    FailuresNoted noted(outer);
+    const CalcContext& context = noted.Context();
     NestedSources nested = ReadNestedPositions(p, context);
     // The run takes over what it gives back (the list's memory, the surfaces,
     // the nested records) instead of copying it: the run reads none of them
@@ -473,6 +523,7 @@ bool Calculate(WDPosition& p, const CalcContext& context, QString* reason) {
     run.Surfaces = std::move(surfaces);
     run.NestedPositions = std::move(records);
     run.Run();
+    noted.Mark(run);
     p.Materials = std::move(run.Materials);
     p.Surfaces = std::move(run.Surfaces);
     p.NestedPositions = std::move(run.NestedPositions);

@@ -87,16 +87,18 @@ NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& ctx) {
                 // A nested position that cannot be looked up is not one the
                 // project lacks: told, once a calculation.
                 if (db->ReadFailed(q)) {
-                    if (ctx.ReadsFailed) *ctx.ReadsFailed = true;
                     if (!told) TellTableNotRead(ctx.Sink(), QStringLiteral("POSITIONS"), db->LastError());
                     told = true;
                 }
                 continue;
             }
             if (q.value(0).isNull()) continue;
+            const int32_t childNr = q.value(0).toInt();
+            q.finish();
             auto child = std::make_shared<WDPosition>();
-            if (!child->Load(q.value(0).toInt(), ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db,
-                             &ctx.Sink()))
+            // Its file, else its rows; why it could not be loaded goes to the
+            // calculation's sink as a failure: the holder is short of it.
+            if (!child->Load(childNr, ctx.PositionFilesFolder, p.POS_NAME + QLatin1Char('_') + name, *db, &ctx.Sink()))
                 continue;
             // Whatever its stored parent field says, the child is calculated as a child.
             child->Parent = parentNr;

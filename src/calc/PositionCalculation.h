@@ -58,8 +58,8 @@ using NestedSources = QHash<QString, std::shared_ptr<const WDPosition>>;
 // Reads the children named by the "#" glass of `p`'s fields from the
 // context's PROJECTS connection (their files from its position-files folder).
 // Nothing for a nested position itself, for a position never stored, or
-// without a connection; a child that cannot be read is left out. A lookup
-// that fails is told, once a calculation, and sets *context.ReadsFailed.
+// without a connection. A child that cannot be looked up (told once a
+// calculation) or loaded is left out, told to the context's sink as a failure.
 NestedSources ReadNestedPositions(const WDPosition& p, const CalcContext& context);
 
 class PositionCalculation {
@@ -134,8 +134,10 @@ public:
 
     // --- what the run makes ---
     // Set when the position was refused (without a size, with a size or span
-    // that is not a finite number above 0); the message said why, the reason
-    // is its text and the material list is empty.
+    // that is not a finite number above 0, a glazing row that could not be
+    // read, a set whose casement count is no whole number): told as a failure
+    // (MessageSink::Failure), the reason is its text and the material list is
+    // empty.
     bool Refused = false;
     QString RefusalReason;
     MyNewLines Materials;
@@ -187,7 +189,11 @@ CalcResult CalculatePosition(const WDPosition& p, const CalcContext& context);
 // Calculates `p` and keeps the results in it: its material list (whose memory
 // is reused), its surfaces' measures, the nested records, the glass area and
 // the curtain-wall default part. Returns false when the position was refused
-// (the reason in `reason` when given); the material list is then empty.
+// (the material list is then empty) or a read its materials need failed on
+// the way (a nested position, the added materials; the list is then short of
+// it): every such failure was told to the context's sink as a failure, and
+// the first is the reason (in `reason` when given). CalculatePosition marks
+// its result Refused alike.
 bool Calculate(WDPosition& p, const CalcContext& context, QString* reason = nullptr);
 
 }  // namespace kesto

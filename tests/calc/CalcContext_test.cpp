@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -18,6 +20,7 @@
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
 #include "support/DemoDatabases.h"
+#include "support/RefusedReads.h"
 
 namespace kesto {
 namespace {
@@ -152,6 +155,109 @@ TEST_F(EngineOnly, MessagesGoToTheSinkAndMissingConnectionsStopOrSkip) {
     EXPECT_TRUE(second.Texts[0].startsWith(GetMessage(1201)));
     EXPECT_EQ(reason, second.Texts[0]);
     EXPECT_TRUE(dialogs.Log().empty());
+}
+
+// A calculation short of a read its materials need (the glazing rows, the
+// added materials, a nested position), or whose set's casement count is no
+// whole number, is no calculation: Calculate returns false with the failure
+// as its reason, told once to the context's sink as a failure (a document's
+// run keeps it in its record). A refusal leaves the list empty.
+TEST_F(EngineOnly, ACalculationShortOfAReadOrRefusedFails) {
+    struct Case {
+        const char* what;
+        const char* position;
+        std::function<void()> make;  // inside a transaction of each database, rolled back after
+        QString told;                // in the failure
+        bool refused;                // the position itself refused: its list empty
+    };
+    const int setIndex = FindSet("DK-50");
+    ASSERT_GE(setIndex, 0);
+    const QString numca = SetCache[size_t(setIndex)].sets_numca;
+    const std::vector<Case> cases{
+        {"the glazing rows' table renamed", "W2",
+         [&] { ASSERT_TRUE(settings.Exec("ALTER TABLE GEAM RENAME TO GEAM_gone")); },
+         GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("GEAM"), true},
+        {"the casement count not a whole number", "W2",
+         [&] { SetCache[size_t(setIndex)].sets_numca = "1.5"; }, GetMessage(1202) + " '1.5' is not a whole number",
+         true},
+        {"the added materials' table renamed", "F1",
+         [&] { ASSERT_TRUE(projects.Exec("ALTER TABLE mat_add RENAME TO mat_add_gone")); },
+         GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("mat_add"), false},
+        {"the nested position's rows gone", "W3",
+         [&] {
+             ASSERT_TRUE(projects.Exec("DELETE FROM WD_Positions WHERE POS_NR = (SELECT POS_NR FROM POSITIONS "
+                                       "WHERE POS_NAME = 'A' AND Parent <> -1)"));
+         },
+         "\"A\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QVariant> nr =
+            projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = ? AND Parent = -1", {c.position});
+        ASSERT_TRUE(nr);
+        auto p = std::make_unique<WDPosition>();
+        ASSERT_TRUE(p->Load(nr->toInt(), QString(), QString(), projects));
+        p->UpdateSpans();
+        p->BuildSurfaces(&messages);
+        CalcContext whole = context;
+        CollectedMessages none;
+        whole.Messages = &none;
+        ASSERT_TRUE(Calculate(*p, whole));
+        const int32_t wholeCount = p->Materials.Count;
+        ASSERT_TRUE(none.Texts.isEmpty()) << qPrintable(none.Texts.join('|'));
+
+        ASSERT_TRUE(projects.Begin());
+        ASSERT_TRUE(settings.Begin());
+        c.make();
+        CollectedMessages told;
+        CalcContext failing = context;
+        failing.Messages = &told;
+        QString reason;
+        const bool calculated = Calculate(*p, failing, &reason);
+        // The same through CalculatePosition.
+        CollectedMessages toldAgain;
+        failing.Messages = &toldAgain;
+        const CalcResult result = CalculatePosition(*p, failing);
+        ASSERT_TRUE(projects.Rollback());
+        ASSERT_TRUE(settings.Rollback());
+        SetCache[size_t(setIndex)].sets_numca = numca;
+
+        EXPECT_FALSE(calculated);
+        EXPECT_TRUE(told.Failed);
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        EXPECT_TRUE(told.Texts[0].contains(c.told)) << qPrintable(told.Texts[0]);
+        EXPECT_EQ(reason, told.Texts[0]);
+        if (c.refused) EXPECT_EQ(p->Materials.Count, 0);
+        else EXPECT_LT(p->Materials.Count, wholeCount);
+        EXPECT_TRUE(result.Refused);
+        EXPECT_EQ(result.RefusalReason, reason);
+        EXPECT_EQ(toldAgain.Texts, told.Texts);
+        EXPECT_TRUE(dialogs.Log().empty());
+    }
+}
+
+// The glazing rows read while another program holds the catalog, or failing
+// part-way: the calculation fails, told once as the table not read and why,
+// in the user's language.
+TEST_F(EngineOnly, AGlazingRowRefusedByTheDatabaseFailsTheCalculation) {
+    const std::optional<QVariant> w2 = projects.Scalar("SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W2'");
+    ASSERT_TRUE(w2);
+    auto p = std::make_unique<WDPosition>();
+    ASSERT_TRUE(p->Load(w2->toInt(), QString(), QString(), projects));
+    p->UpdateSpans();
+    p->BuildSurfaces(&messages);
+    test::HeldThenPartWay(settings, settings, [&](Database& holder, bool partWay) {
+        CollectedMessages told;
+        CalcContext failing = context;
+        failing.Messages = &told;
+        bool calculated = true;
+        const QString reason = test::RunRefused(settings, holder, partWay, "GEAM", "1",
+                                                [&] { calculated = Calculate(*p, failing); });
+        EXPECT_FALSE(calculated);
+        EXPECT_TRUE(told.Failed);
+        test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "GEAM", reason);
+        EXPECT_EQ(p->Materials.Count, 0);
+    });
 }
 
 TEST_F(EngineOnly, OperationCostModeComesFromTheContext) {

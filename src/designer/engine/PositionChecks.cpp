@@ -48,7 +48,6 @@ bool CheckPositionPriceable(const WDPosition& p, const CalcContext& calc) {
     CollectedMessages readFailures;
     CalcContext quiet = calc;
     quiet.Messages = &readFailures;
-    quiet.ReadsFailed = nullptr;
     const NestedSources nested = ReadNestedPositions(p, quiet);
     QStringList names = nested.keys();
     names.sort();

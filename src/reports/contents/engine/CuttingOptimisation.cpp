@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "app/engine/CatalogCache.h"
+#include "app/engine/CatalogLookups.h"
 #include "app/engine/Messages.h"
 #include "model/Helpers.h"
 #include "model/Structures.h"
@@ -549,10 +550,16 @@ void RecordBars(const PackingResult& packing, const std::vector<det_bare>& piece
 
 }  // namespace
 
-std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr) {
-    QSqlQuery q = settings.Query(QStringLiteral("SELECT * FROM Opt_Params WHERE OptNr = ?"), {optNr});
-    if (!q.isActive()) throw std::runtime_error(settings.LastError().toStdString());
-    if (!q.next()) return std::nullopt;
+std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr, MessageSink& messages) {
+    // Each column by its name: one the table lacks fails the read, never reads as 0.
+    QSqlQuery q = settings.Query(QStringLiteral("SELECT Min, Max, Step, MinRest FROM Opt_Params WHERE OptNr = ?"),
+                                 {optNr});
+    if (!q.next()) {
+        if (!settings.ReadFailed(q)) return std::nullopt;
+        // Bars cut by parameters short of a value would be wrong: the run stops.
+        TellTableNotRead(messages, QStringLiteral("Opt_Params"), settings.LastError());
+        throw RunStopped();
+    }
     const QSqlRecord r = q.record();
     OptParams p;
     p.Min = ReadWhole(r, "Min");

@@ -36,9 +36,10 @@ struct OptParams {
 };
 
 // The Opt_Params row of `optNr` (first row; values rounded to whole mm, a NULL
-// as 0), or nothing when there is none. A database error throws
-// std::runtime_error with the database's text.
-std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr);
+// as 0), or nothing when there is none. A read that fails, or a table without
+// one of the columns, is told to `messages` as a failure (the table and the
+// database's reason) and throws RunStopped: the run that needs it stops.
+std::optional<OptParams> ReadOptParams(Database& settings, const QString& optNr, MessageSink& messages);
 
 // One stock row of bars: `Pieces` bars of `Length` mm of an item in a colour
 // (empty for a row without colour, NULL or empty). Items and colours match
@@ -96,7 +97,8 @@ struct CuttingContext {
     // Bar patterns are made only when a section shows them (Cutting Details,
     // Profiles); the tally and the offcuts are made in any case.
     bool MakePatterns = true;
-    // The parameters of an optimisation number; nothing when it has none.
+    // The parameters of an optimisation number; nothing when it has none. One
+    // that cannot be read throws RunStopped (see ReadOptParams).
     std::function<std::optional<OptParams>(const QString& optNr)> ParamsOf;
     // The stock's bars. A remnant bar cut for one group is not offered again to
     // a later group of the same run.

@@ -92,11 +92,11 @@ std::optional<std::pair<int32_t, int32_t>> BestBars(const OptParams& p, int64_t 
     return std::make_pair(int32_t(n), int32_t(best));
 }
 
-void BarsForOptParams(Database& settings, int itemIndex, int32_t& count, int32_t& length, double& weight,
-                      double& value) {
+void BarsForOptParams(Database& settings, MessageSink& messages, int itemIndex, int32_t& count, int32_t& length,
+                      double& weight, double& value) {
     if (itemIndex < 0 || itemIndex >= int(ItemCache.size())) return;
     const int64_t total = length;
-    const std::optional<OptParams> p = ReadOptParams(settings, ItemCache[size_t(itemIndex)].item_optimise);
+    const std::optional<OptParams> p = ReadOptParams(settings, ItemCache[size_t(itemIndex)].item_optimise, messages);
     if (!p) return;
     const auto bars = BestBars(*p, total);
     if (!bars) return;
@@ -218,7 +218,7 @@ void ReportMaterialsOptimised(ProjectReportContext& ctx, const ListaItems& total
                     surfaces.push_back({t.colour, a});
             } else if (unit == QLatin1Char('M')) {
                 if (rec && !rec->item_optimise.isEmpty())
-                    BarsForOptParams(ctx.Settings, t.item_index, c, l, weight, value);
+                    BarsForOptParams(ctx.Settings, ctx.Messages, t.item_index, c, l, weight, value);
                 WriteQuantityCells(ctx, c, l, QStringLiteral("m"));
             } else if (unit == QLatin1Char('S')) {
                 WriteQuantityCells(ctx, 0, int32_t(std::min<int64_t>(int64_t(c) * 1000, INT32_MAX)), GetMessage(109));

@@ -104,10 +104,10 @@ std::optional<std::pair<int32_t, int32_t>> BestBars(const OptParams& params, int
 // what it weighs and costs; with the item's optimisation parameters (the
 // item at `itemIndex` of the cache) they become the number of bars, the bar
 // length and the weight and value of the bars bought. Nothing changes when
-// the item has no parameters or no bar count can be worked out. A database
-// failure throws std::runtime_error.
-void BarsForOptParams(Database& settings, int itemIndex, int32_t& count, int32_t& length, double& weight,
-                      double& value);
+// the item has no parameters or no bar count can be worked out. Parameters
+// that cannot be read are told to `messages` and throw RunStopped.
+void BarsForOptParams(Database& settings, MessageSink& messages, int itemIndex, int32_t& count, int32_t& length,
+                      double& weight, double& value);
 
 // The merged material list summed per item and colour, by item group.
 void ReportMaterialsNotOptimised(ProjectReportContext& ctx, const MyNewLines& list);

@@ -135,7 +135,8 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
     OptimisationResults results;
 
     if (needs.Optimisation) {
-        // A stock that cannot be read stops the report (told as the read that failed).
+        // A stock that cannot be read (told as a failure) stops the report:
+        // bars cut from new ones only would not be the plan.
         std::optional<std::vector<StockBars>> stock = LoadStockBars(ctx.Projects, ctx.Messages);
         if (!stock) throw RunStopped();
         CuttingContext cut{ctx.Messages};
@@ -143,18 +144,7 @@ OptimisationResults BuildReports(ProjectReportContext& ctx, const MyNewLines& li
         cut.MakePatterns = needs.Patterns;
         Database& settings = ctx.Settings;
         MessageSink& messages = ctx.Messages;
-        cut.ParamsOf = [&settings, &messages](const QString& nr) -> std::optional<OptParams> {
-            // Optimising parameters that cannot be read stop the report as
-            // any read that failed, never as a fault of the program.
-            try {
-                return ReadOptParams(settings, nr);
-            } catch (const RunStopped&) {
-                throw;
-            } catch (const std::exception& e) {
-                TellTableNotRead(messages, QStringLiteral("Opt_Params"), QString::fromUtf8(e.what()));
-                throw RunStopped();
-            }
-        };
+        cut.ParamsOf = [&settings, &messages](const QString& nr) { return ReadOptParams(settings, nr, messages); };
         cut.Stock = std::move(*stock);
         cut.Pump = ctx.Pump;
         OptimiseCutting(PiecesToCut(list, ctx.Messages), results, cut);

@@ -42,7 +42,8 @@ MyNewLines PiecesToCut(const MyNewLines& list, MessageSink& messages);
 
 // The bars of table Stocks the optimisation may cut (rows with pieces and a
 // length above 0; a count beyond the data model's reads as the largest it
-// holds); nothing (`messages` told why) when the stock cannot be read.
+// holds); nothing (`messages` told why, as a failure) when the stock cannot
+// be read.
 std::optional<std::vector<StockBars>> LoadStockBars(Database& projects, MessageSink& messages);
 
 // The general price addition (PP_GEN) of a project, 0 without a row. When it

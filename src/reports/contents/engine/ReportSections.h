@@ -121,7 +121,8 @@ void BeginReportSection(ProjectReportContext& ctx);
 // advances and shows "100%"; any failure (an exception) shows message 7 and the
 // section's suffix with the failure's cause beneath (MessageWithCause), takes
 // back what the section had placed on the report and empties the progress
-// text. The report goes on in either case.
+// text. The report goes on in either case, but for RunStopped (a read the
+// report needs failed, told), which stops it.
 bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const std::function<void()>& body);
 
 // `message` with the cause of `failure` on a line beneath it: the text the

@@ -154,7 +154,7 @@ void ReportShoppingList(ProjectReportContext& ctx, const ListaItems& totals, std
                     if (n.wholeMetres) {
                         count = 0;  // whole metres are shown as they are, never as bars
                     } else if (missing > 0 && rec && !rec->item_optimise.isEmpty()) {
-                        BarsForOptParams(ctx.Settings, t.item_index, count, length, weight, value);
+                        BarsForOptParams(ctx.Settings, ctx.Messages, t.item_index, count, length, weight, value);
                     }
                     WriteQuantityCells(ctx, count, length, QStringLiteral("m"));
                 }

@@ -23,6 +23,8 @@
 #include "reports/contents/engine/ReportSections.h"
 #include "reports/output/engine/ReportCanvas.h"
 #include "stock/engine/StockDocuments.h"
+#include "reports/contents/engine/CuttingOptimisation.h"
+#include "support/RefusedReads.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -228,7 +230,7 @@ TEST_F(Materials, BarsForOptParamsScalesToWhatIsBought) {
     ItemCache[size_t(FindItem("GA"))].item_optimise = "T1";
     int32_t count = 7, length = 23500;
     double weight = 23.5, value = 47;
-    BarsForOptParams(Settings(), FindItem("GA"), count, length, weight, value);
+    BarsForOptParams(Settings(), DialogsSink(), FindItem("GA"), count, length, weight, value);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(length, 5000);
     EXPECT_DOUBLE_EQ(weight, 25);
@@ -236,9 +238,78 @@ TEST_F(Materials, BarsForOptParamsScalesToWhatIsBought) {
     // No parameters (a quote is bound, not a failure): nothing changes.
     ItemCache[size_t(FindItem("GA"))].item_optimise = "T'2";
     count = 0, length = 23500, weight = 1, value = 2;
-    BarsForOptParams(Settings(), FindItem("GA"), count, length, weight, value);
+    BarsForOptParams(Settings(), DialogsSink(), FindItem("GA"), count, length, weight, value);
     EXPECT_EQ(std::tie(count, length), std::make_tuple(0, 23500));
     EXPECT_EQ(std::tie(weight, value), std::make_tuple(1.0, 2.0));
+}
+
+// Optimising parameters that cannot be read (the table gone, one of the
+// columns the bars are worked out of missing, the database held by another
+// program) are never taken as 0: the failure is told once, naming the table
+// and why, and the run that needs them stops.
+TEST_F(Materials, OptimisingParametersThatCannotBeReadStopTheRun) {
+    ASSERT_TRUE(Settings().Exec("INSERT INTO Opt_Params (OptNr, Min, Max, Step, MinRest) VALUES ('T1', 5000, 20000, "
+                                "5000, 300)"));
+    ItemCache[size_t(FindItem("GA"))].item_optimise = "T1";
+    struct Case {
+        const char* what;
+        const char* sql;   // brings the cause, in a transaction rolled back after
+        const char* told;  // in the failure told
+    };
+    const std::vector<Case> cases{
+        {"the table renamed", "ALTER TABLE Opt_Params RENAME TO Opt_Params_gone", "Opt_Params"},
+        {"no Min", "ALTER TABLE Opt_Params DROP COLUMN Min", "Min"},
+        {"no Max", "ALTER TABLE Opt_Params DROP COLUMN Max", "Max"},
+        {"no Step", "ALTER TABLE Opt_Params DROP COLUMN Step", "Step"},
+        {"no MinRest", "ALTER TABLE Opt_Params DROP COLUMN MinRest", "MinRest"},
+        {"held by another program", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Database holder("parameters holder");
+        ASSERT_TRUE(holder.Open(Settings().Path()));
+        if (c.sql) {
+            ASSERT_TRUE(Settings().Begin());
+            ASSERT_TRUE(Settings().Exec(QString::fromLatin1(c.sql))) << qPrintable(Settings().LastError());
+        } else {
+            ASSERT_TRUE(Settings().Exec("PRAGMA busy_timeout = 0"));
+            ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+        }
+        CollectedMessages told;
+        bool stopped = false;
+        try {
+            ReadOptParams(Settings(), "T1", told);
+        } catch (const RunStopped&) {
+            stopped = true;
+        }
+        int32_t count = 7, length = 23500;
+        double weight = 23.5, value = 47;
+        CollectedMessages toldBars;
+        bool barsStopped = false;
+        try {
+            BarsForOptParams(Settings(), toldBars, FindItem("GA"), count, length, weight, value);
+        } catch (const RunStopped&) {
+            barsStopped = true;
+        }
+        if (c.sql) ASSERT_TRUE(Settings().Rollback());
+        else ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        EXPECT_TRUE(stopped);
+        EXPECT_TRUE(told.Failed);
+        ASSERT_EQ(told.Texts.size(), 1) << qPrintable(told.Texts.join('|'));
+        EXPECT_TRUE(told.Texts[0].startsWith(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("Opt_Params")))
+            << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains(c.told ? QString::fromLatin1(c.told) : test::HeldCause()))
+            << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(barsStopped);
+        EXPECT_EQ(toldBars.Texts, told.Texts);
+        EXPECT_EQ(std::tie(count, length), std::make_tuple(7, 23500)) << "nothing worked out of a short read";
+    }
+    // Read whole, every column by its name.
+    CollectedMessages none;
+    const std::optional<OptParams> p = ReadOptParams(Settings(), "T1", none);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(std::make_tuple(p->Min, p->Max, p->Step, p->MinRest), std::make_tuple(5000, 20000, 5000, 300));
+    EXPECT_TRUE(none.Texts.isEmpty());
 }
 
 TEST_F(Materials, OptimisedRowsAndCoatedSurface) {

@@ -538,11 +538,25 @@ TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     // A stock that cannot be read: the bars are not read, and a report that
     // optimises stops, told once as the read that failed.
     ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
+    told = CollectedMessages();
     EXPECT_FALSE(LoadStockBars(projects, told).has_value());
     ASSERT_EQ(told.Texts.size(), 1);
+    EXPECT_TRUE(told.Failed);
     EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
     for (auto& r : ctx->Config.r) r.Checked = false;
     ctx->Config.r[5].Checked = true;
-    EXPECT_THROW(BuildReports(*ctx, FramePieces(1, 1000)), RunStopped) << "the report went on without the stock";
+    messages = CollectedMessages();
+    bool stopped = false;
+    try {
+        BuildReports(*ctx, FramePieces(1, 1000));
+        ADD_FAILURE() << "the report went on without the stock";
+    } catch (const RunStopped&) {
+        stopped = true;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(messages.Failed);
+    ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+    EXPECT_TRUE(messages.Texts[0].contains("Stocks")) << qPrintable(messages.Texts[0]);
+    EXPECT_TRUE(messages.Texts[0].contains("no such table")) << qPrintable(messages.Texts[0]);
     test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Stocks", "no such table");
 }
