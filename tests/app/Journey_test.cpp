@@ -699,7 +699,7 @@ TEST_F(Journey, AWorkshopDay) {
             // consumption.
             if (!list->CheckBox1->isChecked()) list->CheckBox1->click();  // "Executed": the report books the use
             const QList<ShoppingLine> missing = ShoppingListReport(list, modals);
-            ASSERT_FALSE(missing.isEmpty()) << "the demo stock does not hold the whole project";
+            ASSERT_FALSE(missing.isEmpty()) << day.dialogs.Messages().join(" | ").toStdString();
             EXPECT_FALSE(s.ProjectExecuted) << "nothing is booked while the stock lacks something";
 
             // --- The missing materials received into the stock ---

@@ -160,11 +160,16 @@ TEST(ReportTool, APositionThatCannotBePricedEndsTheRunWithNoFile) {
         const char* file;      // its position file, which the tool reads before the tables
         const char* named;     // the position the message names
         const char* sheet;     // the position of the cost sheet
+        const char* why;       // what the message says of it
     };
+    // A nested position's outer lines lie on its holder's field: it is priced
+    // by its casement's profile, which it loses too.
+    const char* const grid = "Every line of the grid must have a profile!";
+    const char* const casement = "The casement of this field has no profile yet: choose the casement first.";
     const Fixture fixtures[] = {
-        {"the demo", nullptr, nullptr, nullptr, "W3"},
-        {"grid lines without profiles", "F1", "F1.prj", "F1", "F1"},
-        {"a nested casement without profiles", "A", "W3_A.prj", "W3 / A", "W3"},
+        {"the demo", nullptr, nullptr, nullptr, "W3", nullptr},
+        {"grid lines without profiles", "F1", "F1.prj", "F1", "F1", grid},
+        {"a nested casement without profiles", "A", "W3_A.prj", "W3 / A", "W3", casement},
     };
     for (const Fixture& f : fixtures) {
         SCOPED_TRACE(f.what);
@@ -182,6 +187,10 @@ TEST(ReportTool, APositionThatCannotBePricedEndsTheRunWithNoFile) {
                     .arg(table),
                 {f.position ? QString::fromLatin1(f.position) : QString()}));
         }
+        ASSERT_TRUE(projects.Exec("CREATE TABLE kept_WD_Fields AS SELECT rowid AS r, Casement FROM WD_Fields"));
+        ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Casement = '' WHERE POS_NR IN (SELECT POS_NR FROM POSITIONS "
+                                  "WHERE POS_NAME = ? AND PG_NR = 1)",
+                                  {f.position ? QString::fromLatin1(f.position) : QString()}));
         const QString pdf = folder.File("out.pdf");
         const QList<QStringList> runs{
             {"--report", db1, "Demo", pdf},
@@ -208,8 +217,12 @@ TEST(ReportTool, APositionThatCannotBePricedEndsTheRunWithNoFile) {
                 continue;
             }
             EXPECT_EQ(calc.exitCode(), 1) << err.toStdString();
-            EXPECT_EQ(told, QStringList{"message: " + QString::fromLatin1(f.named) +
-                                        ": Every line of the grid must have a profile!"});
+            // One message: the document not finished, naming the position and why.
+            const QString head = args.first() == "--report"  ? "The report was not finished: "
+                                 : args.first() == "--sheet" ? "The cost sheet was not finished: "
+                                                             : "The cutting plan was not finished: ";
+            EXPECT_EQ(told, QStringList{"message: " + head + QString::fromLatin1(f.named) + ": " +
+                                        QString::fromLatin1(f.why)});
             EXPECT_FALSE(QFile::exists(pdf));
             EXPECT_TRUE(out.isEmpty()) << out.toStdString();
         }
@@ -219,6 +232,9 @@ TEST(ReportTool, APositionThatCannotBePricedEndsTheRunWithNoFile) {
                 QStringLiteral("UPDATE %1 SET Prof_nr = (SELECT Prof_nr FROM kept_%1 WHERE r = %1.rowid)").arg(table)));
             ASSERT_TRUE(projects.Exec(QStringLiteral("DROP TABLE kept_%1").arg(table)));
         }
+        ASSERT_TRUE(projects.Exec(
+            "UPDATE WD_Fields SET Casement = (SELECT Casement FROM kept_WD_Fields WHERE r = WD_Fields.rowid)"));
+        ASSERT_TRUE(projects.Exec("DROP TABLE kept_WD_Fields"));
         projects.Close();
         if (f.file) ASSERT_TRUE(QFile::rename(file + ".kept", file));
     }

@@ -238,8 +238,9 @@ TEST_F(DocumentRuns, EveryCauseStopsEveryDocumentItTouchesToldOnce) {
          [this] { return other.Name; }},
         {"Opt_Params renamed", Bit(Report) | Bit(ShoppingList) | Bit(CuttingPlan), renamed(settings, "Opt_Params"),
          name("Opt_Params")},
-        // The general report's sections read the general addition.
-        {"PROJ_PREFERENCES renamed", kEvery & ~Bit(PartsList), renamed(projects, "PROJ_PREFERENCES"),
+        // The priced documents read the project's costs and general addition;
+        // the cutting plan prints no price and reads neither.
+        {"PROJ_PREFERENCES renamed", kEvery & ~Bit(PartsList) & ~Bit(CuttingPlan), renamed(projects, "PROJ_PREFERENCES"),
          name("PROJ_PREFERENCES")},
         {"LAYER_Lines renamed", kWholeProject, renamed(projects, "LAYER_Lines"), name("LAYER_Lines")},
         {"LAYER_Corners renamed", kWholeProject, renamed(projects, "LAYER_Corners"), name("LAYER_Corners")},

@@ -671,8 +671,13 @@ TEST_F(GeneralReport, AGeneralAdditionThatCannotBeReadStopsOnlyAReportThatPrints
             }
             EXPECT_EQ(stopped, c.stops);
             if (c.stops) {
-                test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "PROJ_PREFERENCES",
-                                              test::ReadFailingPartWay::Reason());
+                // One message: the report not finished, and the read that failed.
+                ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+                const QString& told = messages.Texts.front();
+                EXPECT_TRUE(told.startsWith(GetMessage(kMsgReportNotFinished).section("%1", 0, 0))) << qPrintable(told);
+                EXPECT_TRUE(told.contains(GetMessage(kMsgTableNotRead).section("%2", 0, 0).arg("PROJ_PREFERENCES").mid(1)))
+                    << qPrintable(told);
+                EXPECT_TRUE(told.contains(test::ReadFailingPartWay::Reason())) << qPrintable(told);
                 EXPECT_TRUE(canvas.Tables.empty()) << "no section laid out";
             } else {
                 EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
@@ -713,6 +718,7 @@ TEST_F(GeneralReport, APositionThatCannotBePricedStopsTheDocumentNamingIt) {
         ReportCanvas scratch;
         ClientReportContext one{scratch, projects, settings, messages, calc};
         one.Project = 1;
+        ASSERT_TRUE(LoadCostParameters(projects, 1, one.Costs, messages));
         demoTotal += ReportClient(one, *p, QImage()).Total;
     }
     ASSERT_GT(demoTotal, 0);
@@ -720,14 +726,18 @@ TEST_F(GeneralReport, APositionThatCannotBePricedStopsTheDocumentNamingIt) {
 
     struct Fixture {
         const char* what;
-        int32_t withoutProfiles;  // the position whose grid lines lose their profiles; -1 none
+        int32_t withoutProfiles;  // the position whose grid lines and casements lose their profiles; -1 none
         QString named;            // the position the message names
         int32_t sheet;            // the position of the cost sheet
+        int32_t why;              // the message that says why
     };
+    // A nested position's outer lines lie on its holder's field: without
+    // their profiles it is still priced by its casement's; without the
+    // casement's profile too it is not.
     const std::vector<Fixture> fixtures{
-        {"the demo", -1, QString(), w3},
-        {"grid lines without profiles", f1, "F1", f1},
-        {"a nested casement without profiles", a->toInt(), "W3 / A", w3},
+        {"the demo", -1, QString(), w3, 0},
+        {"grid lines without profiles", f1, "F1", f1, kMsgGridLineWithoutProfile},
+        {"a nested casement without profiles", a->toInt(), "W3 / A", w3, kMsgCasementWithoutProfile},
     };
     enum class Doc { Offer, ProjectReport, CostSheet };
     test::InEachLanguage(settings, [&](int lang) {
@@ -737,6 +747,7 @@ TEST_F(GeneralReport, APositionThatCannotBePricedStopsTheDocumentNamingIt) {
             for (const char* table : {"WD_Vertical", "WD_Horizontal"})
                 ASSERT_TRUE(projects.Exec(QStringLiteral("UPDATE %1 SET Prof_nr = '' WHERE POS_NR = ?").arg(table),
                                           {f.withoutProfiles}));
+            ASSERT_TRUE(projects.Exec("UPDATE WD_Fields SET Casement = '' WHERE POS_NR = ?", {f.withoutProfiles}));
             for (const Doc doc : {Doc::Offer, Doc::ProjectReport, Doc::CostSheet}) {
                 SCOPED_TRACE(testing::Message() << f.what << ", document " << int(doc) << ", language " << lang);
                 messages.Texts.clear();
@@ -792,8 +803,15 @@ TEST_F(GeneralReport, APositionThatCannotBePricedStopsTheDocumentNamingIt) {
                 if (priceable) {
                     EXPECT_TRUE(messages.Texts.isEmpty()) << qPrintable(messages.Texts.join('|'));
                 } else {
-                    EXPECT_EQ(messages.Texts, QStringList{f.named + ": " + GetMessage(kMsgGridLineWithoutProfile)});
-                    EXPECT_TRUE(messages.Failed) << "told as a failure, for the run's record";
+                    // One message: the document not finished, naming the position and why.
+                    const int stop = doc == Doc::Offer       ? kMsgOfferNotFinished
+                                     : doc == Doc::CostSheet ? kMsgCostSheetNotFinished
+                                                             : kMsgReportNotFinished;
+                    ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
+                    EXPECT_TRUE(messages.Texts[0].startsWith(GetMessage(stop).section("%1", 0, 0)))
+                        << qPrintable(messages.Texts[0]);
+                    EXPECT_TRUE(messages.Texts[0].contains(f.named + ": " + GetMessage(f.why)))
+                        << qPrintable(messages.Texts[0]);
                 }
                 EXPECT_TRUE(dialogs.Log().empty());
             }

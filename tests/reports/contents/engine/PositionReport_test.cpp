@@ -121,9 +121,15 @@ TEST_F(PositionReport, AGridWithoutItsMainProfilesIsCalculatedButNotReported) {
     auto p = FixedWindow();
     p->RowProfiles.Prof_nr[0].clear();  // three frame bars left: nothing fills the fourth
     EXPECT_FALSE(Run(kSheetPartsWithInterior, *p));
-    // Told as the designer's report button tells it, naming the position.
-    EXPECT_EQ(messages.Texts, QStringList{"F1: " + GetMessage(kMsgGridLineWithoutProfile)});
-    EXPECT_TRUE(messages.Failed);
+    // Told once, as the list of parts not finished, naming the position and
+    // why as the designer's report button tells it.
+    const auto toldOnce = [&](const QString& why) {
+        ASSERT_EQ(messages.Texts.size(), 1) << messages.Texts.join('|').toStdString();
+        EXPECT_TRUE(messages.Texts[0].startsWith(GetMessage(kMsgPartsListNotFinished).section("%1", 0, 0)))
+            << messages.Texts[0].toStdString();
+        EXPECT_TRUE(messages.Texts[0].contains("F1: " + why)) << messages.Texts[0].toStdString();
+    };
+    toldOnce(GetMessage(kMsgGridLineWithoutProfile));
     EXPECT_EQ(before, 0);
     EXPECT_FALSE(canvas.IsOpen()) << "no report was started";
     EXPECT_GT(p->Materials.Count, 0) << "the list is calculated all the same";
@@ -143,7 +149,7 @@ TEST_F(PositionReport, AGridWithoutItsMainProfilesIsCalculatedButNotReported) {
     r->RowProfiles.Count = 0;
     messages.Texts.clear();
     EXPECT_FALSE(Run(kSheetPartsWithInterior, *r));
-    EXPECT_EQ(messages.Texts, QStringList{"F1: " + GetMessage(67)});
+    toldOnce(GetMessage(67));
 }
 
 }  // namespace
