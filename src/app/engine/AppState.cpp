@@ -1,5 +1,7 @@
 #include "app/engine/AppState.h"
 
+#include <optional>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -58,8 +60,18 @@ QString DbRefusal(const QString& path, const QString& which, QStringList tables)
         }
     }
     QStringList missing;
-    for (const QString& t : tables)
-        if (!probe.HasTable(t)) missing << t;
+    for (const QString& t : tables) {
+        const std::optional<bool> found = probe.FindTable(t);
+        if (!found) {
+            // The list of tables could not be read (another program holding
+            // the file, a damaged file): that is the cause, not tables missing.
+            const QString why = probe.LastError();
+            probe.Close();
+            return AsSentence(
+                Said(kMsgDatabaseUnreadable, "The file %1 cannot be used as the %2 database: %3").arg(path, which, why));
+        }
+        if (!*found) missing << t;
+    }
     probe.Close();
     if (missing.isEmpty()) return QString();
     return Said(kMsgDatabaseLacksTables, "The file %1 cannot be used as the %2 database: it lacks these tables: %3.")

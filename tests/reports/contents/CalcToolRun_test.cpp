@@ -268,6 +268,24 @@ TEST_F(CalcToolRun, EachCauseStopsEveryRunItTouches) {
 // With nothing failing every run is done as before; a cause stops only the
 // runs that need what it breaks (the list of materials needs no optimising
 // parameters nor stock).
+// A settings database another program holds from the start cannot be read
+// at all: the tool says so, in those words, never that tables are missing,
+// and ends 1 with nothing printed.
+TEST_F(CalcToolRun, ASettingsDatabaseHeldFromTheStartIsToldAsHeld) {
+    const auto dir = Copy();
+    Database holder(QStringLiteral("calc-tool-holder"));
+    ASSERT_TRUE(holder.Open(dir->path() + QStringLiteral("/db2.mdb")));
+    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holder.LastError());
+    const Outcome o = Run(dir->path(), Mode::List, QString());
+    ASSERT_TRUE(holder.Exec(QStringLiteral("COMMIT")));
+    holder.Close();
+    EXPECT_EQ(o.exitCode, 1);
+    EXPECT_TRUE(o.out.isEmpty()) << o.out.constData();
+    ASSERT_EQ(o.errLines.size(), 1) << qPrintable(o.errLines.join('\n'));
+    EXPECT_TRUE(o.errLines[0].contains(QStringLiteral("another program is using the database"))) << qPrintable(o.errLines[0]);
+    EXPECT_FALSE(o.errLines[0].contains(QStringLiteral("lacks"))) << qPrintable(o.errLines[0]);
+}
+
 TEST_F(CalcToolRun, RunsThatNeedNothingFailingAreDone) {
     struct Control {
         const char* what;
