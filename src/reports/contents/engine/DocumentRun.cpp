@@ -9,9 +9,6 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 
-#include <QList>
-#include <utility>
-
 namespace kesto {
 
 void LoadForDocument(WDPosition& position, int32_t posNr, const QString& folder, const QString& fileBaseName,
@@ -29,29 +26,6 @@ void LoadForDocument(WDPosition& position, int32_t posNr, const QString& folder,
     record.Check();
 }
 
-namespace {
-
-// The messages of a calculation held until it ends, so that a refusal, which
-// the calculation tells as it stops, is told once as the run's failure.
-class HeldMessages : public MessageSink {
-public:
-    explicit HeldMessages(RunRecord& record) : record_(record) {}
-    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override { held_.append({text, icon}); }
-    void Failure(const QString& text) override { record_.Failure(text); }
-    // Passes what was held on to the record, but `refusal`.
-    void Pass(const QString& refusal) {
-        for (const auto& [text, icon] : held_)
-            if (refusal.isEmpty() || text != refusal) record_.Message(text, icon);
-        held_.clear();
-    }
-
-private:
-    RunRecord& record_;
-    QList<std::pair<QString, MsgIcon>> held_;
-};
-
-}  // namespace
-
 bool CheckForDocument(const WDPosition& position, const CalcContext& calc, RunRecord& record) {
     CalcContext check = calc;
     check.Messages = &record;
@@ -67,13 +41,12 @@ void CalculateForDocument(WDPosition& position, const CalcContext& calc, RunReco
         position.BuildSurfaces(&record);
     }
     CheckForDocument(position, calc, record);
-    HeldMessages held(record);
+    // The calculation tells its refusals and failed reads as failures, into
+    // the record; one it did not name still leaves the document short.
     CalcContext run = calc;
-    run.Messages = &held;
-    QString refusal;
-    const bool refused = !Calculate(position, run, &refusal);
-    if (refused) record.Failure(refusal.isEmpty() ? GetMessage(7) + QLatin1Char(' ') + position.POS_NAME : refusal);
-    held.Pass(refused ? refusal : QString());
+    run.Messages = &record;
+    if (!Calculate(position, run) && !record.Failed())
+        record.Failure(GetMessage(7) + QLatin1Char(' ') + position.POS_NAME);
     record.Check();
 }
 
