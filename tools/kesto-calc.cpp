@@ -222,8 +222,6 @@ int Run(tool::ToolSession& session, const QString& projectsPath, const QString& 
                 // Refused, or short of a read its materials need: told to the record.
                 Calculate(*p, context);
                 record.Check();
-            }
-            if (!cut && !report) {
                 out += ListText(*p);
                 continue;
             }
