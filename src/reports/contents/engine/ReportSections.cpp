@@ -89,19 +89,21 @@ QString MessageWithCause(const QString& message, const std::exception& failure) 
 bool RunReportSection(ProjectReportContext& ctx, const QString& suffix, const std::function<void()>& body) {
     const CanvasState before(ctx.Canvas);
     const bool firstSection = ctx.FirstSection;
+    // What the section laid out before it failed is taken back.
+    const auto takeBack = [&] {
+        before.Restore(ctx.Canvas);
+        ctx.FirstSection = firstSection;
+        if (ctx.ProgressText) ctx.ProgressText(QString());
+    };
     try {
         body();
     } catch (const RunStopped&) {
         // A read the section needs failed: the report stops unfinished.
-        before.Restore(ctx.Canvas);
-        ctx.FirstSection = firstSection;
-        if (ctx.ProgressText) ctx.ProgressText(QString());
+        takeBack();
         throw;
     } catch (const std::exception& e) {
-        before.Restore(ctx.Canvas);
-        ctx.FirstSection = firstSection;
+        takeBack();
         ctx.Messages.Message(MessageWithCause(GetMessage(7) + suffix, e));
-        if (ctx.ProgressText) ctx.ProgressText(QString());
         return false;
     }
     if (ctx.ProgressStep) ctx.ProgressStep();
