@@ -64,7 +64,8 @@ bool WaitForHeldDatabase(AppState& state, AppState::Which which, bool& cancelled
 // holds; it stays until the start-up's questions are over.
 QLabel* g_waitNotice = nullptr;
 
-void ShowDatabaseWait(const QString& path) {
+void ShowDatabaseWait(const QString& path, bool waiting) {
+    if (!waiting) return;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
     if (!g_waitNotice) {
         g_waitNotice = new QLabel();

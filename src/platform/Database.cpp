@@ -106,8 +106,8 @@ BusyNotice g_busyNotice = nullptr;
 // A database another program holds is waited for this long, in steps.
 int g_busyWaitMs = 5000;
 constexpr int kBusyStepMs = 20;
-// The wait is told once it has lasted this many steps.
-constexpr int kBusyStepsUntold = 10;
+// The wait is told once it has lasted this many steps (about a second).
+constexpr int kBusyStepsUntold = 50;
 }  // namespace
 
 int SetBusyWaitMs(int ms) {
@@ -125,11 +125,13 @@ BusyNotice SetBusyNotice(BusyNotice notice) {
 // A second copy of the program holding a lock is waited for a few seconds
 // before a statement gives up; a wait that lasts is told.
 int Database::BusyWait(void* self, int count) {
-    if (count * kBusyStepMs >= g_busyWaitMs) return 0;
-    if (count == kBusyStepsUntold && g_busyNotice) {
-        const auto* db = static_cast<const Database*>(self);
-        g_busyNotice(db->path_.isEmpty() ? db->openingPath_ : db->path_);
+    const auto* db = static_cast<const Database*>(self);
+    const QString& path = db->path_.isEmpty() ? db->openingPath_ : db->path_;
+    if (count * kBusyStepMs >= g_busyWaitMs) {
+        if (count > kBusyStepsUntold && g_busyNotice) g_busyNotice(path, false);
+        return 0;
     }
+    if (count == kBusyStepsUntold && g_busyNotice) g_busyNotice(path, true);
     sqlite3_sleep(kBusyStepMs);
     return 1;
 }

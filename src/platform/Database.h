@@ -44,11 +44,12 @@ QString EnglishCauseWords(DatabaseCause cause);
 // The words of a common cause as ErrorText tells it (in the installed words).
 QString CauseWords(DatabaseCause cause);
 
-// Told once a statement has waited a moment for another program to let go of
-// the database at `path` (the wait itself lasts a few seconds at most):
-// installed by a caller that shows the wait. Returns the previous one; null
-// tells nothing.
-using BusyNotice = void (*)(const QString& path);
+// Told with `waiting` true once a statement has waited about a second for
+// another program to let go of the database at `path` (the wait itself lasts
+// a few seconds at most), and with `waiting` false when that wait is over,
+// whether the statement then ran or gave up: installed by a caller that
+// shows the wait. Returns the previous one; null tells nothing.
+using BusyNotice = void (*)(const QString& path, bool waiting);
 BusyNotice SetBusyNotice(BusyNotice notice);
 // How long a statement waits for another program to let go of the database
 // before it gives up (5 s unless set), in milliseconds; returns the previous.
