@@ -188,7 +188,7 @@ struct HeldDatabaseAtStart : ::testing::Test {
         savedLang = qgetenv("KESTO_LANG");
         savedMessages = MessageTable;
         // Long enough for the waiting window to show, short for the test.
-        savedWait = SetBusyWaitMs(300);
+        savedWait = SetBusyWaitMs(1200);
     }
     void TearDown() override {
         SetBusyWaitMs(savedWait);
