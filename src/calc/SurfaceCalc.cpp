@@ -335,7 +335,7 @@ private:
 
     // Step 3, second half.
     void BeadsAndGaskets() {
-        if (!w_.setFound) return;
+        if (!w_.setFound || f_.HoldsNestedPosition()) return;
         const FieldCalcValues& c = p_.Calc;
         if (c.GlassPieces == 0) return;
         GlazingBeadInput in;

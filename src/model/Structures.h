@@ -120,6 +120,10 @@ struct MyField {
     int32_t ExpandedSetIndex = -1;
     QString Layernr;
     bool operator==(const MyField&) const = default;
+    // A glass "#" + name holds a nested position, which brings its own
+    // glazing: such a field has no glazing bead, nor gaskets, of its own,
+    // whatever its GlazingBead still holds.
+    bool HoldsNestedPosition() const { return Glass.startsWith(QLatin1Char('#')); }
 };
 
 // The fields of the three levels: level l uses slots 10*l .. 10*l + FieldCount(l) - 1.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "app/engine/AppState.h"
 #include "app/engine/CatalogCache.h"
@@ -1302,6 +1303,33 @@ TEST_F(Demo, RefusedPositionsAndUnusableDatabasesFailTheTool) {
     }
     EXPECT_EQ(run({folder.File("db1.mdb"), "Demo"}, &err), 1);
     EXPECT_TRUE(err.contains(QStringLiteral("POSITIONS"))) << err.toStdString();
+}
+
+// W3's surface 1 holds the nested casement A. Stored with the glazing bead
+// it had as a glazed surface, it is still charged no bead or gasket of its
+// own: kesto-calc lists W3 line for line as without the bead, A's own
+// glazing included.
+TEST_F(Demo, ASurfaceHoldingANestedPositionIsChargedNoBeadItStillStores) {
+    const auto list = [this] {
+        QProcess calc;
+        calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), {folder.File("db1.mdb"), "Demo", "W3"});
+        EXPECT_TRUE(calc.waitForFinished(120000));
+        EXPECT_EQ(calc.exitCode(), 0);
+        EXPECT_EQ(QString::fromUtf8(calc.readAllStandardError()), "");
+        return QString::fromUtf8(calc.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    };
+    const QStringList before = list();
+    ASSERT_FALSE(before.filter(QRegularExpression("^1:1\tK50-401\t")).isEmpty()) << "A's own beads";
+    {
+        Database db(QStringLiteral("calc-tool-bead"));
+        ASSERT_TRUE(db.Open(folder.File("db1.mdb")));
+        ASSERT_TRUE(db.Exec("UPDATE WD_Fields SET GlazingBead = 'K50-401', FGB_Color = 'RAL9016' WHERE Glass = '#A' "
+                            "AND POS_NR = (SELECT POS_NR FROM POSITIONS WHERE POS_NAME = 'W3' AND Parent = -1)"));
+        ASSERT_EQ(db.Scalar("SELECT COUNT(*) FROM WD_Fields WHERE Glass = '#A' AND GlazingBead = 'K50-401'")->toInt(), 1);
+    }
+    const QStringList after = list();
+    EXPECT_TRUE(after.filter(QRegularExpression("^1\t(K50-401|G-EPDM-4)\t")).isEmpty()) << after.join('\n').toStdString();
+    EXPECT_EQ(after, before);
 }
 
 // W2: 1500 x 1600, columns 750/750, rows 400 (top light) over 1200; frame

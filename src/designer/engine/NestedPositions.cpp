@@ -36,7 +36,10 @@ NestedNameAnswer CheckNestedName(const QString& value) {
 int32_t SetNestedReference(WDPosition& p, int32_t surface, int32_t field, int32_t level, const QString& reference) {
     const int32_t slot = UpdateFieldAssignment(p, surface - 1, field, level);
     if (slot < 0) return -1;
-    p.Fields.Field[slot].Glass = reference;
+    MyField& f = p.Fields.Field[slot];
+    f.Glass = reference;
+    // The child brings its own glazing: the surface keeps no bead.
+    f.GlazingBead.clear();
     return slot;
 }
 

@@ -51,7 +51,8 @@ enum class NestedNameAnswer {
 NestedNameAnswer CheckNestedName(const QString& value);
 
 // Gives surface number `surface` (1-based) a field of its own on `level`
-// (split out of `field`, its present field) and sets its glass to `reference`.
+// (split out of `field`, its present field), sets its glass to `reference`
+// and clears its glazing bead (the child brings its own glazing).
 // The slot of that field, or -1 with nothing changed when the surface cannot
 // get a field of its own.
 int32_t SetNestedReference(WDPosition& position, int32_t surface, int32_t field, int32_t level,

@@ -47,7 +47,7 @@ void PositionDrawing::DrawSectionView(int32_t level, int32_t sectionRow, int32_t
     };
     const auto beadOf = [&](int32_t s, bool heightSide) {
         const int32_t f = level >= 0 && level < kFieldLevels ? p.Surfaces.Surface.Get(s).Owner[size_t(level)] : -1;
-        if (f < 0 || f >= kMaxFieldSlots) return QString();
+        if (f < 0 || f >= kMaxFieldSlots || p.Fields.Field.Get(f).HoldsNestedPosition()) return QString();
         const QString g = p.Fields.Field.Get(f).GlazingBead;
         const qsizetype k = g.indexOf(QLatin1Char('$'));
         if (k < 0) return g;

@@ -157,7 +157,7 @@ void SurfacePass::Surface(int32_t s) {
 
     const QString glass = f >= 0 ? field.Glass : QString();
     const bool casement = f >= 0 && Flag(field.Casement);
-    const bool bead = f >= 0 && Flag(field.GlazingBead);
+    const bool bead = f >= 0 && Flag(field.GlazingBead) && !field.HoldsNestedPosition();
     const bool kick = f >= 0 && Flag(field.KickPlate);
     QString widths = f >= 0 ? field.PartWidth : QString();
 

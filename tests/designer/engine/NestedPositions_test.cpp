@@ -189,6 +189,112 @@ TEST_F(Nested, AChildIsFoundByNameAndSizedToItsSurface) {
     EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
 }
 
+// A surface that holds a child has no glazing bead of its own: the tool
+// clears the field's bead, and a field stored holding a child with its bead
+// left is calculated as if it had none. The holder's surface is charged no
+// bead and no gasket; the child's own lines, and the glazing of the other
+// surface, stay as they are.
+TEST_F(Nested, ASurfaceHoldingAChildHasNoBeadOfItsOwn) {
+    struct Case {
+        const char* what;
+        const char* set;
+        const char* casement;
+        const char* bead;       // the surface's bead before it holds the child
+        bool byTool;            // made to hold it by the tool, else stored so with its bead left
+        const char* childBead;  // the child's own bead
+    };
+    const Case cases[] = {
+        {"fixed, by the tool", "FIX-50", "", "K50-401", true, "K50-401"},
+        {"fixed, by the tool, child without a bead", "FIX-50", "", "K50-401", true, ""},
+        {"fixed, stored with its bead", "FIX-50", "", "K50-401", false, "K50-401"},
+        {"fixed, stored with two beads", "FIX-50", "", "K50-401$K50-401!", false, ""},
+        {"casement, by the tool", "DK-50", "K50-201", "K50-401", true, "K50-401"},
+        {"casement, stored with its bead", "DK-50", "K50-201", "K50-401", false, ""},
+    };
+    // Surface text, item, kind, length and quantity of the lines of surface 1
+    // (`child` false: the holder's own, true: the child's).
+    const auto linesOf = [](const WDPosition& p, bool child) {
+        QStringList out;
+        for (int32_t i = 0; i < p.Materials.Count; ++i) {
+            const MyNewLine& l = p.Materials.Line.Get(i);
+            if (l.Surface.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('.'), 0, 0) != "1") continue;
+            if (l.Surface.contains(QLatin1Char(':')) != child) continue;
+            out << QStringLiteral("%1 %2 %3 %4 x%5")
+                       .arg(l.Surface, l.Item)
+                       .arg(l.Kind)
+                       .arg(l.Length, 0, 'f', 2)
+                       .arg(l.Quantity);
+        }
+        return out;
+    };
+    const auto count = [](const QStringList& lines, const QString& item) {
+        return lines.filter(QLatin1Char(' ') + item + QLatin1Char(' ')).size();
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto p = std::make_unique<WDPosition>();
+        Holder(*p);
+        p->POS_NAME = QStringLiteral("H%1").arg(++n);  // each holder has its children's files
+        MyField& field = p->Fields.Field[0];
+        field.Sets_nr = c.set;
+        field.Casement = c.casement;
+        field.GlazingBead = c.bead;
+        ASSERT_TRUE(p->Save(projects, PositionFileLocation{context.PositionFilesFolder, QString(), "Demo"}));
+
+        // The child B: a glazed fixed light in a K50-101 frame.
+        auto child = std::make_unique<WDPosition>();
+        child->POS_NAME = "B";
+        child->PG_NR = 1;
+        child->Parent = p->POS_NR;
+        child->POS_SERIES = "K50";
+        child->Width = 1000;
+        child->Height = 1200;
+        ASSERT_TRUE(BuildRegularGrid(2, 2, child->Lines, child->Corners));
+        child->RowProfiles.Count = 2;
+        child->ColumnProfiles.Count = 2;
+        for (int i = 0; i < 2; ++i) child->RowProfiles.Prof_nr[i] = child->ColumnProfiles.Prof_nr[i] = "K50-101";
+        child->GridDefined = 1;
+        AddField(*child, 0, "FIX-50", "1", "GL4-16-4").GlazingBead = c.childBead;
+        ASSERT_TRUE(child->Save(projects, PositionFileLocation{context.PositionFilesFolder, p->POS_NAME, "Demo"}));
+
+        // Before: the surface is glazed with its bead and gaskets.
+        SizeNestedChild(*p, context, 0, "B");
+        ASSERT_GT(count(linesOf(*p, false), "K50-401"), 0);
+        ASSERT_GT(count(linesOf(*p, false), "G-EPDM-4"), 0);
+
+        if (c.byTool) {
+            ASSERT_EQ(SetNestedReference(*p, 1, 0, 0, "#B"), 0);
+            EXPECT_EQ(p->Fields.Field.Get(0).GlazingBead, "") << "the tool leaves the surface no bead";
+        } else {
+            field.Glass = "#B";
+        }
+        const NestedChildSize size = SizeNestedChild(*p, context, 0, "B");
+        ASSERT_TRUE(size.Found);
+        const QStringList own = linesOf(*p, false), childLines = linesOf(*p, true);
+        EXPECT_EQ(count(own, "K50-401"), 0) << own.join(" | ").toStdString();
+        EXPECT_EQ(count(own, "G-EPDM-4"), 0) << own.join(" | ").toStdString();
+        EXPECT_EQ(count(own, "GL4-16-4"), 0) << "the child holds the glass";
+        if (*c.casement) EXPECT_GT(count(own, c.casement), 0) << "the casement is still the holder's";
+        // The child keeps its own glazing.
+        EXPECT_EQ(count(childLines, "GL4-16-4"), 1);
+        EXPECT_EQ(count(childLines, "K50-401"), *c.childBead ? 2 : 0) << childLines.join(" | ").toStdString();
+        EXPECT_EQ(count(childLines, "G-EPDM-4"), *c.childBead ? 4 : 0);
+        // ... line for line as with a holder that never had a bead.
+        field.GlazingBead.clear();
+        SizeNestedChild(*p, context, 0, "B");
+        EXPECT_EQ(linesOf(*p, true), childLines);
+        EXPECT_EQ(linesOf(*p, false), own);
+        // The other surface keeps its glazing.
+        int beads = 0;
+        for (int32_t i = 0; i < p->Materials.Count; ++i)
+            if (p->Materials.Line.Get(i).Surface == "2" && p->Materials.Line.Get(i).Item == "K50-401") ++beads;
+        EXPECT_EQ(beads, 2);
+        EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join('\n').toStdString();
+        messages.Texts.clear();
+    }
+}
+
 TEST(PositionChecks, EveryGridLineHasAProfile) {
     struct Case {
         int rows, cols;

@@ -149,6 +149,20 @@ TEST_F(SectionViewTest, TheChosenSpansGetTheirBandsAndTheirDxfSections) {
     EXPECT_EQ(At(664, 45), kBlack);
 }
 
+// A field that holds a nested position shows no bead section, even one it
+// still stores.
+TEST_F(SectionViewTest, AFieldHoldingANestedPositionShowsNoBead) {
+    // The row section through the field's surfaces: the frame's bead edge
+    // at y 577, x 50 .. 70 (see above).
+    p.Fields.Field[0].Glass = QStringLiteral("#A");
+    PositionDrawing(p, layout, canvas).DrawSectionView(0, 1, 0, sections);
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << dialogs.Messages().join('|').toStdString();
+    EXPECT_EQ(At(20, 581), kBlack) << "the frame is drawn";
+    EXPECT_EQ(At(60, 577), kWhite);
+    // Column section: the first surface's field is glazed, its bead is there.
+    EXPECT_EQ(At(664, 45), kBlack);
+}
+
 TEST_F(SectionViewTest, DxfDrawerRefusesPathsOutsideItsFolderAndReportsBrokenFilesOnce) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("DXFs"));
