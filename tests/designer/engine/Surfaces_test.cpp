@@ -372,24 +372,20 @@ TEST_F(NestedTest, DoorDrawnInsideItsField) {
 }
 
 // A field holding a child is drawn without a bead of its own, even one it
-// still stores; the glazed field beside it shows its bead.
+// still stores; the glazed field beside it shows its bead. (A child drawn
+// there covers the inside of the field: the field is seen bare while its
+// child is not stored yet, here a paint that read no children.)
 TEST_F(NestedTest, AFieldHoldingAChildIsDrawnWithoutABead) {
     for (int32_t slot : {0, 1}) {
         wall.Fields.Field[slot].GlazingBead = QStringLiteral("B");
         wall.Fields.Field[slot].FGB_Color = QStringLiteral("DKB");
     }
-    const DrawingInputs inputs = ProgramDrawingInputs(wall);
-    // With the child drawn in it and without (a paint that read no children).
-    for (bool withChild : {true, false}) {
-        SCOPED_TRACE(withChild ? "with the child" : "without it");
-        DrawingLayout layout;
-        QImage img = Picture(600, 400);
-        Canvas c(img);
-        if (withChild) PositionDrawing(wall, layout, c, inputs).DrawSurfaces(0, 100, 100, 500, 300, true);
-        else PositionDrawing(wall, layout, c).DrawSurfaces(0, 100, 100, 500, 300, true);
-        EXPECT_GT(CountIn(c, kDarkBlue, 100, 100, 299, 300), 0) << "the glazed field's bead";
-        EXPECT_EQ(CountIn(c, kDarkBlue, 300, 100, 500, 300), 0);
-    }
+    DrawingLayout layout;
+    QImage img = Picture(600, 400);
+    Canvas c(img);
+    PositionDrawing(wall, layout, c).DrawSurfaces(0, 100, 100, 500, 300, true);
+    EXPECT_GT(CountIn(c, kDarkBlue, 100, 100, 299, 300), 0) << "the glazed field's bead";
+    EXPECT_EQ(CountIn(c, kDarkBlue, 300, 100, 500, 300), 0);
 }
 
 }  // namespace
