@@ -169,6 +169,7 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
     auto stored = std::make_unique<WDPosition>();
     ASSERT_TRUE(stored->Load(f1, QString(), QString(), state.ADOConnection1));
     EXPECT_EQ(stored->Fields.Field.Get(0).Glass, "#B");
+    EXPECT_EQ(stored->Fields.Field.Get(0).GlazingBead, "") << "the child brings its glazing: no bead of the surface's";
     const int32_t b = PosNr("B", f1);
     ASSERT_NE(b, -1);
     EXPECT_EQ(F_WD->ChildPosNrs, QList<int32_t>({b}));
@@ -188,6 +189,11 @@ TEST_F(DesignerNested, ANestedCasementMadeInTheFixedWindowsSurface) {
     EXPECT_EQ(F_WD->f->text(), "0");
     EXPECT_GT(Lines(holder, "K50-201"), 0) << "the child's casement is in the holder's list";
     EXPECT_EQ(Lines(holder, "GL4-16-4"), 1) << "the child's pane took the holder's";
+    for (int32_t i = 0; i < holder.Materials.Count; ++i) {
+        const MyNewLine& l = holder.Materials.Line.Get(i);
+        EXPECT_FALSE(l.Surface == "1" && (l.Item == "K50-401" || l.Item == "G-EPDM-4"))
+            << "the surface's own bead or gasket: " << l.Item.toStdString();
+    }
     ASSERT_EQ(F_WD->Image1->Picture.size(), before.size());
     EXPECT_NE(F_WD->Image1->Picture, before) << "the child is drawn in the surface";
     QImage again(before.size(), QImage::Format_RGB32);
