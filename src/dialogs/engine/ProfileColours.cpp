@@ -79,7 +79,7 @@ std::vector<ProfColors> CollectProfileColours(const WDPosition& p,
         for (int32_t s = first; s < last; ++s) {
             const MyField& f = field(s);
             const QString bead = StripCodeMarker(f.GlazingBead);
-            if (!Listed(bead)) continue;
+            if (!Listed(bead) || f.HoldsNestedPosition()) continue;
             const int dollar = bead.indexOf(QLatin1Char('$'));
             if (dollar >= 0) {
                 const auto [c1, c2] = BeadColourParts(f.FGB_Color, p.POS_SURF);

@@ -82,6 +82,26 @@ TEST(ProfileColours, RowsOfGridLinesAndFields) {
                                         "MR surf: 14/1", "P20 blue: 15/1", "B9 c5: 12/10"}));
 }
 
+// A field that holds a nested position has no bead to colour, even one it
+// still stores; its casement is still listed.
+TEST(ProfileColours, AFieldHoldingANestedPositionListsNoBead) {
+    WDPosition p = Window();
+    p.Fields.FieldCount0 = 2;
+    MyField& nested = p.Fields.Field[0];
+    nested.Glass = "#C";
+    nested.GlazingBead = "B1";
+    nested.FGB_Color = "c1";
+    nested.Casement = "CA1";
+    MyField& glazed = p.Fields.Field[1];
+    glazed.Glass = "G4";
+    glazed.GlazingBead = "B2";
+    glazed.FGB_Color = "c2";
+    const std::vector<ProfColors> rows = CollectProfileColours(p, kProfiles);
+    EXPECT_EQ(FindProfileRow(rows, "B1", "c1"), -1);
+    EXPECT_GE(FindProfileRow(rows, "CA1", "surf"), 0);
+    EXPECT_GE(FindProfileRow(rows, "B2", "c2"), 0);
+}
+
 TEST(ProfileColours, CurtainWallLayersOnlyWhenDefined) {
     WDPosition p = Window();
     p.CurtainWall = 1;
