@@ -341,6 +341,8 @@ TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
         {"held", false, "Series_Sets", "", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldSet},
         {"casements", true, "Series_Profiles", "1", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldCasement},
         {"beads", true, "GEAM", "GEAM = 'GL4-16-4'", {"FIX-50", "", "", "GL4-16-4", "K50-401"}, kFieldBead},
+        // What the set has, so what of the row is checked.
+        {"set", true, "SETS", "SETS_NR = 'DK-50'", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldSet},
     };
     test::InEachLanguage(settings, [&](int lang) {
         for (const auto& c : cases) {
