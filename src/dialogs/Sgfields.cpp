@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,6 +80,40 @@ private:
     QObject* watcher_;
 };
 
+// The grid of the fields. An editor opens only in a cell its row's set has:
+// whatever would open one elsewhere (a double-click, F2, a key typed, a
+// paste) opens it where a click on that cell gives the keys, in the next
+// cell on its right that the set has, and hands it the key typed.
+class FieldsTable : public QTableWidget {
+public:
+    FieldsTable(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    // The column of `row` whose editor takes an edit meant for `column`.
+    std::function<int(int row, int column)> EditedColumn;
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+        const int column = index.isValid() && EditedColumn ? EditedColumn(index.row(), index.column()) : index.column();
+        if (column == index.column()) return QTableWidget::edit(index, trigger, event);
+        // A cell that became current moves on by itself (the dialog moves it).
+        if (trigger == CurrentChanged) return false;
+        const QModelIndex to = model()->index(index.row(), column);
+        if (currentIndex() != to) setCurrentIndex(to);
+        if (QWidget* editor = indexWidget(to)) {
+            // Open there already, as the cell became current.
+            editor->setFocus(Qt::OtherFocusReason);
+            if (trigger == AnyKeyPressed && event && event->type() == QEvent::KeyPress)
+                QApplication::sendEvent(editor, event);
+            return true;
+        }
+        return QTableWidget::edit(to, trigger, event);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        // A paste on the grid itself goes into the current cell's editor, as a key typed does.
+        if (e->matches(QKeySequence::Paste) && edit(currentIndex(), AnyKeyPressed, e)) return;
+        QTableWidget::keyPressEvent(e);
+    }
+};
+
 }  // namespace
 
 TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
@@ -98,7 +133,9 @@ TF_SgFields::TF_SgFields(QWidget* parent) : QDialog(parent) {
     CloseListByTheKeysThatOpenIt(ComboBox1);
     MyButton3 = Named<QPushButton>(this, "MyButton3", QStringLiteral("Properties"));
 
-    sg = Named<QTableWidget>(this, "sg", 2, kFieldColumns);
+    auto* grid = Named<FieldsTable>(this, "sg", 2, kFieldColumns);
+    grid->EditedColumn = [this](int row, int column) { return EditedColumn(row, column); };
+    sg = grid;
     sg->verticalHeader()->setDefaultSectionSize(17);
     sg->verticalHeader()->hide();
     // The last column takes the rest of the grid, up to its right edge,
@@ -275,6 +312,19 @@ void TF_SgFields::sgSelectCell(int column, int row, int previousRow, int previou
     LoadValueList(row, column);
     PickerTargetGrid = sg;
     FocusCurrentCell();
+}
+
+int TF_SgFields::EditedColumn(int row, int column) const {
+    Database* settings = Settings();
+    if (!settings || row < 0 || row >= int(Rows.size()) || column < 0 || column >= kFieldColumns) return column;
+    const FieldRow& r = Rows[size_t(row)];
+    QString notRead;
+    const FieldSetFlags flags = ReadFieldSetFlags(*settings, r.Cells[kFieldSet], &notRead);
+    // Whether the set has the cell is not known: it keeps what it holds.
+    if (!notRead.isEmpty()) return column;
+    for (int c = column; c < kFieldColumns; ++c)
+        if (FieldCellSelectable(c, r.Cells[kFieldSet], r.Cells[kFieldGlass], flags)) return c;
+    return column;
 }
 
 void TF_SgFields::SelectCurrentCellOnly() {
@@ -671,8 +721,8 @@ bool TF_SgFields::SaveFields() {
         sg->setFocus();
         const int row = std::min(fault->Row, sg->rowCount() - 1);
         // The refused cell becomes the current one with what was typed in it,
-        // even where the row's set passes over it (selecting such a cell by
-        // hand empties it and moves on).
+        // also where its set cannot be read now (selecting such a cell by
+        // hand would move on).
         const bool was = filling_;
         filling_ = true;
         sg->setCurrentCell(row, fault->Column);
@@ -689,7 +739,13 @@ bool TF_SgFields::SaveFields() {
         }
         return false;
     }
-    return StoreFieldRows(Session->EditedPosition(), Level, fields);
+    QString notRead;
+    if (StoreFieldRows(Session->EditedPosition(), Level, fields, *settings, &notRead)) return true;
+    if (!notRead.isEmpty()) {
+        Dialogs().Message(notRead, GetMessage(15), MsgIcon::Error);
+        FocusCurrentCell();
+    }
+    return false;
 }
 
 void TF_SgFields::Button1Click() {

@@ -87,6 +87,10 @@ private:
     void ShowCell(int row, int column, const QString& value);
     void ShowRows();
     void FocusCurrentCell();
+    // The column of `row` whose editor takes an edit meant for `column`: the
+    // cell itself when the row's set has it, otherwise the next one on its
+    // right that it has.
+    int EditedColumn(int row, int column) const;
     // Only the current cell is selected (and its column's head marked).
     void SelectCurrentCellOnly();
     void LoadValueList(int row, int column);

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QKeySequence>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -1041,10 +1043,10 @@ TEST_F(FieldsDialog, TheKeysOfAnOpenValueListAreTheListsWhereverTheyAreGiven) {
 
 // Save refuses a surface number the position does not have (or 0), a
 // meeting rail the catalog does not know and part widths that are no
-// numbers, in the language chosen and titled with the form's name: the cell
-// named and selected, "Select Value" showing what it holds (coming from
-// another cell), the grid keeping the keys, nothing stored; mended, the rows
-// are stored.
+// numbers (where the row's set has them), in the language chosen and titled
+// with the form's name: the cell named and selected, "Select Value" showing
+// what it holds (coming from another cell), the grid keeping the keys,
+// nothing stored; mended, the rows are stored.
 TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
     const struct {
         int row, column;
@@ -1071,13 +1073,6 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
          "la 3."},
         {2, kFieldPartWidth, "abc", "Error! Row 3, Part widths: \"abc\" is not a width in millimetres.",
          "Eroare! Randul 3, Latimi parti: \"abc\" nu este o latime in milimetri."},
-        // Cells the row's set passes over (a single casement has no meeting
-        // rail and one part): the refused one still becomes the current cell,
-        // with what was typed in it.
-        {1, kFieldMeetingRail, "QQ-999", "Error! Row 2, Meeting rail: the catalog has no profile \"QQ-999\".",
-         "Eroare! Randul 2, Montant mobil: catalogul nu are profilul \"QQ-999\"."},
-        {1, kFieldPartWidth, "x", "Error! Row 2, Part widths: \"x\" is not a width in millimetres.",
-         "Eroare! Randul 2, Latimi parti: \"x\" nu este o latime in milimetri."},
     };
     for (const int lang : {1, 2}) {
         SCOPED_TRACE(lang);
@@ -1118,6 +1113,11 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
         Type(2, kFieldNumbers, "1-3");
         Type(2, kFieldMeetingRail, "K50-201");
         Type(2, kFieldPartWidth, "700.5");
+        // Cells the row's set passes over (a single casement has no meeting
+        // rail and one part) are no member of its field: what they hold is
+        // neither refused nor stored.
+        Type(1, kFieldMeetingRail, "QQ-999");
+        Type(1, kFieldPartWidth, "x");
         d.Button1Click();
         EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
         EXPECT_FALSE(d.isVisible());
@@ -1126,6 +1126,8 @@ TEST_F(FieldsDialog, SaveRefusesSurfacesRailsAndWidthsNoFieldCanTake) {
         EXPECT_EQ(position->Fields.Field.Get(2).Field_nr, "1-3");
         EXPECT_EQ(position->Fields.Field.Get(2).MeetingRail, "K50-201");
         EXPECT_EQ(position->Fields.Field.Get(2).PartWidth, "700.5");
+        EXPECT_EQ(position->Fields.Field.Get(1).MeetingRail, "");
+        EXPECT_EQ(position->Fields.Field.Get(1).PartWidth, "");
     }
 }
 
@@ -1412,6 +1414,119 @@ TEST_F(FieldsDialog, ACellTheSetHasNotGivesTheEditorToTheNextCellOnItsRight) {
     EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
     EXPECT_FALSE(d.Changed());
     d.Button2Click();
+}
+
+// No editor opens in a cell its row's set has not, whatever would open it: a
+// double-click on the cell (another row's cell current, or one of its own
+// row), F2, a key typed or a paste while the cell is current (put there
+// without the grid's move on, the grid having the keys). The editor opens in
+// the next cell on its right that the set has, as a click there gives it,
+// and takes the 7 typed; Save stores the field with the column the set has
+// not empty.
+TEST_F(FieldsDialog, NoEditorOpensInACellTheSetHasNot) {
+    enum Way { DoubleClick, DoubleClickInTheRow, F2, TypedKey, Paste };
+    const struct {
+        const char* what;
+        int row, column;  // the cell the set has not
+        int next;         // the cell on its right that takes the 7
+    } cells[] = {
+        {"fixed light, part", 0, kFieldCasement, kFieldGlass},
+        {"fixed light, part widths", 0, kFieldPartWidth, kFieldNumbers},
+        {"nested position, glazing bead", 3, kFieldBead, kFieldNumbers},
+    };
+    const struct {
+        Way way;
+        const char* what;
+    } ways[] = {{DoubleClick, "double-click"},
+                {DoubleClickInTheRow, "double-click, a cell of the row current"},
+                {F2, "F2"},
+                {TypedKey, "a key typed"},
+                {Paste, "a paste"}};
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString clipboardWas = clipboard->text();
+    RegisterForm(&d);
+    for (const auto& cell : cells)
+        for (const auto& w : ways) {
+            SCOPED_TRACE(std::string(cell.what) + ", " + w.what);
+            NewPosition();
+            position->Surfaces.Count = 9;
+            // The fourth field holds a nested position (no glazing bead).
+            MyField& nested = position->Fields.Field[3];
+            nested.Sets_nr = "FIX-50";
+            nested.Glass = "#A";
+            nested.Field_nr = "4";
+            nested.Layernr = "0";
+            position->Fields.SetFieldCount(0, 4);
+            dialogs.Clear();
+            d.show();
+            QApplication::setActiveWindow(&d);
+            d.activateWindow();
+            ASSERT_EQ(d.sg->rowCount(), 5);
+            const QString nextWas = d.CellText(cell.row, cell.next);
+            const QModelIndex at = d.sg->model()->index(cell.row, cell.column);
+            if (w.way == DoubleClick || w.way == DoubleClickInTheRow) {
+                const int fromRow = w.way == DoubleClick ? 1 : cell.row;
+                d.sg->setFocus(Qt::MouseFocusReason);
+                d.sg->setCurrentCell(fromRow, kFieldNumbers);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(d.sg->currentRow(), fromRow);
+                // As the window system gives a double-click.
+                const QPoint pos = d.sg->viewport()->mapTo(&d, d.sg->visualRect(at).center());
+                QTest::mouseDClick(d.windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+                QCoreApplication::processEvents();
+            } else {
+                // The cell current, the grid having the keys.
+                d.sg->setFocus(Qt::OtherFocusReason);
+                d.sg->blockSignals(true);
+                d.sg->setCurrentCell(cell.row, cell.column);
+                d.sg->blockSignals(false);
+                QCoreApplication::processEvents();
+                ASSERT_EQ(d.sg->currentColumn(), cell.column);
+                if (QWidget* editor = d.sg->indexWidget(at)) {
+                    if (w.way == Paste) editor->setFocus();
+                    else emit d.sg->itemDelegateForIndex(at)->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                }
+                if (w.way == F2) ASSERT_TRUE(test::TypeKey(Qt::Key_F2));
+            }
+            if (w.way == Paste) {
+                clipboard->setText(QStringLiteral("7"));
+                ASSERT_TRUE(test::TypeKey(Qt::Key_V, Qt::ControlModifier));
+            } else {
+                ASSERT_TRUE(test::TypeText(QStringLiteral("7")));
+            }
+            QCoreApplication::processEvents();
+            // The 7 is in the editor of the next cell the set has.
+            const auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(editor && editor->parent() == d.sg->viewport()) << "no cell took the key";
+            const QModelIndex edited = d.sg->indexAt(editor->geometry().center());
+            EXPECT_EQ(edited.row(), cell.row);
+            EXPECT_EQ(edited.column(), cell.next);
+            EXPECT_EQ(editor->text(), "7");
+            EXPECT_EQ(d.sg->indexWidget(at), nullptr) << "an editor is open in the cell the set has not";
+            d.Button1Click();
+            EXPECT_EQ(d.CellText(cell.row, cell.next), "7");
+            EXPECT_EQ(d.Rows[size_t(cell.row)].Cells[size_t(cell.column)], "");
+            if (cell.next == kFieldGlass) {
+                // A glass "7" has no bead: refused there, and stored once put back.
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+                EXPECT_EQ(d.sg->currentRow(), cell.row);
+                EXPECT_EQ(d.sg->currentColumn(), kFieldGlass);
+                Type(cell.row, cell.next, nextWas);
+                dialogs.Clear();
+                d.Button1Click();
+            }
+            EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_FALSE(d.isVisible());
+            const MyField& f = position->Fields.Field.Get(cell.row);
+            const std::array<QString, kFieldColumns> stored{f.Sets_nr,     f.Casement,    f.AdjProfile,
+                                                            f.Glass,       f.GlazingBead, f.KickPlate,
+                                                            f.MeetingRail, f.PartWidth,   f.Field_nr};
+            EXPECT_EQ(stored[size_t(cell.column)], "") << "stored in the column the set has not";
+            EXPECT_EQ(stored[size_t(cell.next)], cell.next == kFieldGlass ? nextWas : QStringLiteral("7"));
+            if (d.isVisible()) d.done(QDialog::Rejected);
+        }
+    clipboard->setText(clipboardWas);
 }
 
 }  // namespace

@@ -2,13 +2,16 @@
 // the keyboard types into the cell's editor, the window manager gives the
 // message the focus (the editor closes under it) and the keyboard answers it
 // by Enter, Escape or the window manager's close (Alt+F4). Fields stays, the
-// cell as it was and the grid on it.
+// cell as it was and the grid on it. A click whose release such a message took
+// leaves the keys walking the row as keys do.
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -314,4 +317,102 @@ TEST_F(WithRealDialogs, AValueListOpenedAfterItsCellsMessageKeepsItsKeys) {
             else EXPECT_EQ(cellAfter, "");
             EXPECT_TRUE(keysInGrid) << "the cell does not have the keys back";
         }
+}
+
+// A click on a glazing-bead cell whose casement has no profile yet: its
+// message opens as the button goes down and takes the release. Answered by
+// Enter, Escape or the window manager's close (Alt+F4), Shift+Tab walks back
+// along the row as keys do: from the bead to the glass, then past the
+// adjoining profile the set has not to the casement.
+TEST_F(WithRealDialogs, ShiftTabAfterAClickWhoseReleaseAMessageTookWalksBack) {
+    WDPosition& p = F_WD->EditedPosition();
+    const int level = F_WD->SetPickerLevel;
+    const int first = MyFields::FirstSlot(level);
+    const char* sets[] = {"FIX-50", "DK-50"};
+    for (int i = 0; i < 2; ++i) {
+        MyField& f = p.Fields.Field[first + i];
+        f.Sets_nr = sets[i];
+        f.Casement.clear();
+        f.Glass = "GL4-16-4";
+        f.GlazingBead = "K50-401";
+        f.Field_nr = QString::number(i + 1);
+        f.Layernr = QString::number(level);
+    }
+    p.Fields.SetFieldCount(level, 2);
+
+    for (const char* answer : {"Return", "Escape", "alt+F4"}) {
+        SCOPED_TRACE(answer);
+        enum Stage { Opening, Clicking, Answering, Back, BackAgain, Looking, Done } stage = Opening;
+        QString told;
+        QPointer<QMessageBox> answered;
+        int columnBetween = -1, rowAfter = -1, columnAfter = -1;
+        bool keysInGrid = false;
+        QElapsedTimer limit;
+        limit.start();
+        Poller drive([&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            TF_SgFields* fields = F_SgFields;
+            if (limit.elapsed() > 30000) {  // stuck: closed, and the stage says where
+                if (auto* d = qobject_cast<QDialog*>(modal)) d->done(QDialog::Rejected);
+                return false;
+            }
+            switch (stage) {
+            case Opening:
+                if (!fields || modal != fields || ActiveXWindow() != Id(fields) || !Placed(fields)) return false;
+                fields->sg->setFocus(Qt::TabFocusReason);
+                fields->sg->setCurrentCell(0, kFieldNumbers);
+                // The hand comes from elsewhere (the pointer left where the
+                // last case's click was).
+                QCursor::setPos(fields->mapToGlobal(QPoint(2, 2)));
+                stage = Clicking;
+                return false;
+            case Clicking: {
+                if (!GridHasTheKeys(fields)) return false;
+                const QRect cell = fields->sg->visualRect(fields->sg->model()->index(1, kFieldBead));
+                EXPECT_TRUE(ClickAt(fields->sg->viewport()->mapToGlobal(cell.center()))) << "no click (xdotool)";
+                stage = Answering;
+                return false;
+            }
+            case Answering: {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box || ActiveXWindow() != Id(box)) return false;
+                told = box->text();
+                answered = box;
+                EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
+                stage = Back;
+                return false;
+            }
+            case Back:
+                if (answered || modal != fields || ActiveXWindow() != Id(fields) || !GridHasTheKeys(fields))
+                    return false;
+                EXPECT_TRUE(PressKeys(QStringLiteral("shift+Tab"))) << "no key (xdotool)";
+                stage = BackAgain;
+                return false;
+            case BackAgain:
+                if (fields->sg->currentColumn() == kFieldBead && limit.elapsed() < 20000) return false;
+                columnBetween = fields->sg->currentColumn();
+                EXPECT_TRUE(PressKeys(QStringLiteral("shift+Tab"))) << "no key (xdotool)";
+                stage = Looking;
+                return false;
+            case Looking:
+                if (fields->sg->currentColumn() == columnBetween && limit.elapsed() < 20000) return false;
+                rowAfter = fields->sg->currentRow();
+                columnAfter = fields->sg->currentColumn();
+                keysInGrid = GridHasTheKeys(fields);
+                fields->done(QDialog::Rejected);
+                stage = Done;
+                return true;
+            case Done:
+                return true;
+            }
+            return true;
+        });
+        F_WD->EditFields1Click();
+        ASSERT_EQ(stage, Done) << "stuck at stage " << stage << ": " << Stack();
+        EXPECT_EQ(told, GetMessage(311));
+        EXPECT_EQ(columnBetween, int(kFieldGlass));
+        EXPECT_EQ(rowAfter, 1);
+        EXPECT_EQ(columnAfter, int(kFieldCasement)) << "Shift+Tab went on to the right";
+        EXPECT_TRUE(keysInGrid);
+    }
 }

@@ -409,6 +409,8 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
         QString notRead;
         const QString code = SeriesProfileCode(settings, series, set, &notRead);
         if (!notRead.isEmpty()) return fault(kFieldSet, notRead);
+        const FieldSetFlags flags = ReadFieldSetFlags(settings, set, &notRead);
+        if (!notRead.isEmpty()) return fault(kFieldSet, notRead);
         // The cell's value is one of its column's list (`refusal` when not).
         const auto listed = [&](int column, int refusal) -> std::optional<FieldCheckFault> {
             const QStringList allowed = FieldColumnValues(settings, column, 0, series, code, &notRead);
@@ -428,9 +430,9 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
             return fault(column, error + (count.isNull() ? m.arg(row, caption, text) : m.arg(row, caption, text, count)));
         };
         const QString rail = c[kFieldMeetingRail].trimmed();
-        if (!rail.isEmpty() && typed(kFieldMeetingRail) && FindProfile(rail) < 0)
+        if (flags.MeetingRail && !rail.isEmpty() && typed(kFieldMeetingRail) && FindProfile(rail) < 0)
             return named(kFieldMeetingRail, rail, kFieldUnknownProfileMessage);
-        if (typed(kFieldPartWidth))
+        if (FieldCellSelectable(kFieldPartWidth, set, glass, flags) && typed(kFieldPartWidth))
             if (const std::optional<QString> bad = BadPartWidthEntry(c[kFieldPartWidth]))
                 return named(kFieldPartWidth, *bad, kFieldPartWidthNotANumberMessage);
         if (hasGlass) {
@@ -474,10 +476,24 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
     return std::nullopt;
 }
 
-bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& grid) {
+bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& grid, Database& settings,
+                    QString* notRead) {
     std::vector<FieldRow> rows;
     std::copy_if(grid.begin(), grid.end(), std::back_inserter(rows), [](const FieldRow& r) { return !FieldRowEmpty(r); });
     if (level < 0 || level > 2 || int(rows.size()) > kMaxFieldsPerLevel) return false;
+    // What each row's set has, all read before anything is written: a cell
+    // the set has not is no member of the field, whatever was typed there.
+    for (FieldRow& row : rows) {
+        QString failed;
+        const FieldSetFlags flags = ReadFieldSetFlags(settings, row.Cells[kFieldSet], &failed);
+        if (!failed.isEmpty()) {
+            if (notRead && notRead->isEmpty()) *notRead = failed;
+            return false;
+        }
+        const QString set = row.Cells[kFieldSet], glass = row.Cells[kFieldGlass];
+        for (int c = 0; c < kFieldColumns; ++c)
+            if (!FieldCellSelectable(c, set, glass, flags)) row.Cells[size_t(c)].clear();
+    }
     // The fields as they were, for the colours and expanded sets that go with their rows.
     std::array<MyField, kMaxFieldsPerLevel> before;
     const int first = MyFields::FirstSlot(level);

@@ -215,7 +215,8 @@ std::optional<QString> BadPartWidthEntry(const QString& list);
 // row is passed over, a row with something typed but no set is a fault at its
 // set cell. A meeting rail, part widths or surface numbers changed from what
 // was stored are checked too: a profile the catalog has, widths that are
-// numbers, surfaces the position (of `surfaceCount` surfaces) has. The first
+// numbers, surfaces the position (of `surfaceCount` surfaces) has. A cell
+// the row's set has not is not checked: it is not stored. The first
 // fault ends the check. `message` gives the text of a message number. A list
 // a value is checked against that cannot be read is a fault too, its text the
 // table not read and why, never the value's refusal.
@@ -225,10 +226,13 @@ std::optional<FieldCheckFault> CheckFieldRows(Database& settings, const QString&
 
 // Stores the field rows (without the empty last row) into the slots of level
 // `level`: the level's count, then each row's cells and property values;
-// empty rows are left out. The
-// colours and expanded-set index of a field go with its row (from the slot it
-// was loaded from; a new row has none). False, with nothing changed, for more
-// than ten rows or a bad level.
-bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& rows);
+// empty rows are left out. A cell its row's set has not (FieldCellSelectable
+// by the set's flags in `settings`) is stored empty, whatever the row holds
+// there. The colours and expanded-set index of a field go with its row (from
+// the slot it was loaded from; a new row has none). False, with nothing
+// changed, for more than ten rows, a bad level, or a set whose flags cannot
+// be read (named in `notRead`, when given and still empty).
+bool StoreFieldRows(WDPosition& p, int level, const std::vector<FieldRow>& rows, Database& settings,
+                    QString* notRead = nullptr);
 
 }  // namespace kesto

@@ -6,6 +6,7 @@
 
 #include <QSqlQuery>
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "app/engine/CatalogCache.h"
@@ -340,6 +341,8 @@ TEST_F(FieldsGrid, AListThatCannotBeReadIsToldAtItsCellNotAsARefusal) {
         {"held", false, "Series_Sets", "", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldSet},
         {"casements", true, "Series_Profiles", "1", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldCasement},
         {"beads", true, "GEAM", "GEAM = 'GL4-16-4'", {"FIX-50", "", "", "GL4-16-4", "K50-401"}, kFieldBead},
+        // What the set has, so what of the row is checked.
+        {"set", true, "SETS", "SETS_NR = 'DK-50'", {"DK-50", "K50-201", "", "GL4-16-4", "K50-401"}, kFieldSet},
     };
     test::InEachLanguage(settings, [&](int lang) {
         for (const auto& c : cases) {
@@ -524,7 +527,7 @@ TEST_F(FieldsGridStore, DeletingTheFirstOfThreeRowsKeepsTheColoursOfTheOtherTwo)
     EXPECT_TRUE(t.RowRemoved);
     ASSERT_EQ(rows.size(), 3u);
     rows.pop_back();
-    ASSERT_TRUE(StoreFieldRows(*p, 0, rows));
+    ASSERT_TRUE(StoreFieldRows(*p, 0, rows, settings));
     EXPECT_EQ(p->Fields.FieldCount(0), 2);
     for (int i = 0; i < 2; ++i) {
         const MyField& f = p->Fields.Field.Get(i);
@@ -553,7 +556,7 @@ TEST_F(FieldsGridStore, RowsMovedOrAddedCarryTheirOwnFieldData) {
     EXPECT_TRUE(TakeOverFieldCell(rows, 3, kFieldGlass, "#A", false, {}).BeadCleared);
     EXPECT_EQ(rows[3].Cells[kFieldBead], "");
     rows.pop_back();
-    ASSERT_TRUE(StoreFieldRows(*p, 0, rows));
+    ASSERT_TRUE(StoreFieldRows(*p, 0, rows, settings));
     EXPECT_EQ(p->Fields.FieldCount(0), 4);
     EXPECT_EQ(p->Fields.Field.Get(0).Sets_nr, "DD-50");
     EXPECT_EQ(p->Fields.Field.Get(0).FGL_Color, "C2");
@@ -576,7 +579,7 @@ TEST_F(FieldsGridStore, EmptyRowsAreNotStored) {
     TakeOverFieldCell(rows, 4, kFieldBead, "", false, {});
     ASSERT_EQ(rows.size(), 6u);  // three fields, two empty rows, the empty last row
     rows.pop_back();
-    ASSERT_TRUE(StoreFieldRows(*p, 0, rows));
+    ASSERT_TRUE(StoreFieldRows(*p, 0, rows, settings));
     EXPECT_EQ(p->Fields.FieldCount(0), 3);
     const char* sets[] = {"FIX-50", "DK-50", "DD-50"};
     for (int i = 0; i < 3; ++i) {
@@ -598,7 +601,7 @@ TEST_F(FieldsGridStore, TenFieldsFillALevelAndMirroredWidthsAreStoredInOrder) {
     std::vector<FieldRow> eleven(rows.begin(), rows.end());
     eleven[10].Cells[kFieldSet] = "FIX-50";
     const WDPosition before = *p;
-    EXPECT_FALSE(StoreFieldRows(*p, 0, eleven));
+    EXPECT_FALSE(StoreFieldRows(*p, 0, eleven, settings));
     EXPECT_EQ(p->Fields.FieldCount(0), before.Fields.FieldCount(0));
 
     // Mirrored: shown reversed, stored in the drawing's order.
@@ -608,8 +611,71 @@ TEST_F(FieldsGridStore, TenFieldsFillALevelAndMirroredWidthsAreStoredInOrder) {
     EXPECT_EQ(mirrored[2].Cells[kFieldPartWidth], "700/500.5");
     mirrored[2].Cells[kFieldPartWidth] = "700/600";
     mirrored.pop_back();
-    ASSERT_TRUE(StoreFieldRows(*p, 0, mirrored));
+    ASSERT_TRUE(StoreFieldRows(*p, 0, mirrored, settings));
     EXPECT_EQ(p->Fields.Field.Get(2).PartWidth, "600/700");
+}
+
+// A cell a row's set has not is no member of its field, whatever the row
+// holds there (typed before the set was changed, or stored so): Save neither
+// refuses it nor stores it, and the cells the set has are stored as they
+// are. The sets' flags are read before anything is written: a read that
+// fails stores nothing and names the table.
+TEST_F(FieldsGridStore, CellsTheSetHasNotAreNeitherCheckedNorStored) {
+    const struct {
+        const char* what;
+        std::array<const char*, kFieldColumns> cells;
+        std::array<const char*, kFieldColumns> stored;
+    } cases[] = {
+        {"fixed light, a casement part", {"FIX-50", "7", "", "GL4-16-4", "K50-401", "", "", "", "1"},
+         {"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", "1"}},
+        {"fixed light, part widths", {"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "7", "1"},
+         {"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", "1"}},
+        {"fixed light, every member it has not",
+         {"FIX-50", "K50-201", "K50-201", "GL4-16-4", "K50-401", "K50-201", "QQ-999", "x", "1"},
+         {"FIX-50", "", "", "GL4-16-4", "K50-401", "", "", "", "1"}},
+        {"nested position, a glazing bead", {"FIX-50", "", "", "#A", "7", "", "", "", "1"},
+         {"FIX-50", "", "", "#A", "", "", "", "", "1"}},
+        {"single casement, meeting rail and part widths",
+         {"DK-50", "K50-201", "7", "GL4-16-4", "K50-401", "7", "QQ-999", "x", "2"},
+         {"DK-50", "K50-201", "", "GL4-16-4", "K50-401", "", "", "", "2"}},
+        {"double casement: its rail and widths kept",
+         {"DD-50", "K50-201", "7", "GL4-16-4", "K50-401", "7", "K50-201", "500/600", "3"},
+         {"DD-50", "K50-201", "", "GL4-16-4", "K50-401", "", "K50-201", "500/600", "3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<FieldRow> rows{Row({})};
+        for (int i = 0; i < kFieldColumns; ++i) rows[0].Cells[size_t(i)] = QString::fromUtf8(c.cells[size_t(i)]);
+        const std::optional<FieldCheckFault> fault = CheckFieldRows(settings, "K50", 6, rows, &FieldsGrid::Message);
+        EXPECT_FALSE(fault.has_value()) << (fault ? fault->Text.toStdString() : "");
+        ASSERT_TRUE(StoreFieldRows(*p, 0, rows, settings));
+        ASSERT_EQ(p->Fields.FieldCount(0), 1);
+        const MyField& f = p->Fields.Field.Get(0);
+        const std::array<QString, kFieldColumns> stored{f.Sets_nr,     f.Casement,  f.AdjProfile,
+                                                        f.Glass,       f.GlazingBead, f.KickPlate,
+                                                        f.MeetingRail, f.PartWidth, f.Field_nr};
+        for (int i = 0; i < kFieldColumns; ++i) EXPECT_EQ(stored[size_t(i)], c.stored[size_t(i)]) << "column " << i;
+    }
+
+    // The flags cannot be read: nothing is stored, and the table is named.
+    Database holder("holder");
+    ASSERT_TRUE(holder.Open(settings.Path()));
+    std::vector<FieldRow> rows{Row({"FIX-50", "7", "", "GL4-16-4", "K50-401", "", "", "", "1"})};
+    test::InEachLanguage(settings, [&](int lang) {
+        for (const bool partWay : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (partWay ? "failing" : "held") << ", language " << lang);
+            const WDPosition before = *p;
+            QString notRead;
+            bool storedAny = true;
+            const QString reason = test::RunRefused(settings, holder, partWay, "SETS", "SETS_NR = 'FIX-50'",
+                                                    [&] { storedAny = StoreFieldRows(*p, 0, rows, settings, &notRead); });
+            EXPECT_FALSE(storedAny);
+            EXPECT_EQ(p->Fields.FieldCount(0), before.Fields.FieldCount(0));
+            for (int slot = 0; slot < kMaxFieldsPerLevel; ++slot)
+                EXPECT_EQ(p->Fields.Field.Get(slot), before.Fields.Field.Get(slot)) << "slot " << slot;
+            test::ExpectToldOnceAsNotRead({notRead}, kMsgTableNotRead, "SETS", reason);
+        }
+    });
 }
 
 }  // namespace
