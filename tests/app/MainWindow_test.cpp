@@ -41,6 +41,7 @@
 #include "app/Login.h"
 #include "app/Main.h"
 #include "app/engine/Messages.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 #include "app/Options.h"
 #include "app/engine/ProjectCommands.h"
@@ -918,6 +919,50 @@ TEST_F(OptionsFixture, AFileThatIsNoDatabaseIsRefusedInTheUsersLanguage) {
             EXPECT_EQ(told, GetMessage(5481).arg(text, projects ? "PROJECTS" : "SETTINGS"));
             EXPECT_TRUE(told.contains(lang == 1 ? "cannot be used" : "nu poate fi folosit")) << qPrintable(told);
             EXPECT_EQ(told.count(text), 1) << qPrintable(told);
+            EXPECT_FALSE(OptionsChangePending);
+        }
+    }
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    F_Main = nullptr;
+}
+
+// A file chosen through Browse that another program holds is told as in use,
+// in the user's language, after the one wait a held database is given; never
+// as a file that lacks its tables. The choice stays as it was.
+TEST_F(OptionsFixture, AHeldDatabaseChosenThroughBrowseIsToldAsInUseAfterOneWait) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    TF_Options options;
+    options.FormShow();
+    const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const bool forProjects : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (forProjects ? "PROJECTS" : "SETTINGS") << ", language " << lang);
+            const QString file = dir.File(forProjects ? "other1.mdb" : "other2.mdb");
+            Database holder(QStringLiteral("options-holder"));
+            ASSERT_TRUE(holder.Open(file));
+            ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            test::BusyWaitsTold waits;
+            dialogs.Clear();
+            dialogs.AnswerFile(file);
+            forProjects ? options.Button1Click() : options.Button2Click();
+            holder.Exec(QStringLiteral("ROLLBACK"));
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages()[0];
+            EXPECT_TRUE(told.startsWith(GetMessage(5482).section(QStringLiteral("%3"), 0, 0)
+                                            .arg(file, forProjects ? "PROJECTS" : "SETTINGS")))
+                << qPrintable(told);
+            EXPECT_TRUE(test::TellsCause(told, test::DbFault::Held));
+            EXPECT_FALSE(told.startsWith(GetMessage(5483).section(QStringLiteral("%3"), 0, 0)
+                                             .arg(file, forProjects ? "PROJECTS" : "SETTINGS")))
+                << "not taken for a file that lacks tables: " << qPrintable(told);
+            EXPECT_EQ(test::BusyWaitsTold::Waits(), 1) << qPrintable(test::BusyWaitsTold::Told().join('|'));
+            EXPECT_EQ(options.NewProjectsDbPath, projects);
+            EXPECT_EQ(options.NewSettingsDbPath, settings);
             EXPECT_FALSE(OptionsChangePending);
         }
     }
