@@ -942,6 +942,8 @@ TEST_F(OptionsFixture, AHeldDatabaseChosenThroughBrowseIsToldAsInUseAfterOneWait
         ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
         for (const bool forProjects : {true, false}) {
             SCOPED_TRACE(testing::Message() << (forProjects ? "PROJECTS" : "SETTINGS") << ", language " << lang);
+            // Each Browse a click of its own.
+            test::BackInTheEventLoop();
             const QString file = dir.File(forProjects ? "other1.mdb" : "other2.mdb");
             Database holder(QStringLiteral("options-holder"));
             ASSERT_TRUE(holder.Open(file));

@@ -363,16 +363,6 @@ TEST(Database, ATableOrColumnTheDatabaseLacksIsToldByItsName) {
     SetDatabaseCauseWords(before);
 }
 
-namespace {
-
-// The program back in its event loop, waiting for the user.
-void BackInTheEventLoop() {
-    QEventLoop loop;
-    QTimer::singleShot(1, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-}  // namespace
 
 // A database another program holds is waited for once: a statement that gave
 // up leaves the statements after it, on that connection or another one to the
@@ -432,7 +422,7 @@ TEST(Database, AStatementThatGaveUpLeavesTheOthersOfTheActionToGiveUpAtOnce) {
     EXPECT_EQ(test::BusyWaitsTold::Waits(), 2) << "the action's give-up still holds";
 
     // Back in the event loop, the next action waits once more.
-    BackInTheEventLoop();
+    test::BackInTheEventLoop();
     test::BusyWaitsTold::Told().clear();
     EXPECT_FALSE(second.Exec(QStringLiteral("INSERT INTO t VALUES (2)")));
     EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (3)")));

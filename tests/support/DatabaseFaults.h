@@ -3,8 +3,10 @@
 // operation uses, for the tests of how a refusal is told: another program
 // holding the database, the file not to be written, and the disk full.
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -135,6 +137,14 @@ private:
     bool ok_ = false;
     bool done_ = false;
 };
+
+// The program back in its event loop, waiting for the user: the end of an
+// action, after which a database another program holds is waited for again.
+inline void BackInTheEventLoop() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 // The waits for a database another connection holds that are told while this
 // lives (the busy notice), each as "waiting <file>" or "over <file>", in their
