@@ -47,6 +47,12 @@
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
+#include "catalog/DataSets.h"
+#include "catalog/OptParams.h"
+#include "catalog/Companies.h"
+#include "catalog/Culori.h"
+#include "catalog/ItemGroups.h"
+#include "catalog/DataGlass.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "app/About.h"
 #include "app/Calculator.h"
@@ -1828,5 +1834,46 @@ TEST_F(MainFixture, EscapeFromAMenuOpenedInAnotherWindowGivesTheKeysBack) {
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &other, &typed);
     EXPECT_EQ(box->text(), "x") << "the key typed next goes into the box";
+    F_Main = nullptr;
+}
+
+// A catalog form whose database another program holds waits for it once, as
+// the user opens it: the first of its reads refused as in use leaves the
+// others to give up at once, with no wait of their own, and the form tells
+// one message, that the database is in use.
+TEST_F(MainFixture, ACatalogFormWhoseDatabaseIsHeldWaitsOnceAndTellsOnce) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> forms{
+        {"Items", [] { return static_cast<QWidget*>(ShowForm(F_DataItems)); }},
+        {"Glasses", [] { return static_cast<QWidget*>(ShowForm(F_DataGlass)); }},
+        {"Item groups", [] { return static_cast<QWidget*>(ShowForm(F_ItemGroups)); }},
+        {"Colors", [] { return static_cast<QWidget*>(ShowForm(F_Culori)); }},
+        {"Clients and suppliers", [] { return static_cast<QWidget*>(ShowForm(F_Companies)); }},
+        {"Optimising parameters", [] { return static_cast<QWidget*>(ShowForm(F_OptParams)); }},
+        {"Sets", [] { return static_cast<QWidget*>(ShowForm(F_DataSets)); }},
+    };
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+    const QString settings = state.ADOConnection2.Path();
+    for (const auto& [what, show] : forms) {
+        SCOPED_TRACE(what);
+        Database holder(QStringLiteral("catalog holder"));
+        ASSERT_TRUE(holder.Open(settings));
+        ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+        // Opened by a click of its own.
+        test::BackInTheEventLoop();
+        test::BusyWaitsTold waits;
+        dialogs.Clear();
+        QWidget* form = show();
+        ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        EXPECT_EQ(test::BusyWaitsTold::Told(), QStringList({"waiting " + settings, "over " + settings}));
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(test::TellsCause(dialogs.Messages()[0], test::DbFault::Held));
+        ASSERT_TRUE(form);
+        form->hide();
+    }
+    MessageTable.clear();
     F_Main = nullptr;
 }
