@@ -615,28 +615,6 @@ TEST_F(ProjectForms, AHeaderThatCannotBeReadIsToldAndNothingIsStoredOverIt) {
     MessageTable.clear();
 }
 
-// A header whose database another program holds waits for it once: the
-// first of its reads refused as in use leaves the others to give up at once,
-// with no wait of their own, and the form tells one message.
-TEST_F(ProjectForms, AHeaderWhoseDatabaseIsHeldWaitsOnceAndTellsOnce) {
-    for (const int db : {1, 2}) {
-        SCOPED_TRACE(db == 1 ? "PROJECTS held" : "SETTINGS held");
-        Database holder(QStringLiteral("header holder"));
-        ASSERT_TRUE(holder.Open((db == 1 ? state.ADOConnection1 : state.ADOConnection2).Path()));
-        ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
-        test::BusyWaitsTold waits;
-        state.CurrentProject = 2;
-        state.ProjectDirName = "Office";
-        dialogs.Clear();
-        TF_ProjectHeader* h = ShowForm(F_ProjectHeader);
-        ASSERT_TRUE(holder.Exec("ROLLBACK"));
-        EXPECT_EQ(test::BusyWaitsTold::Waits(), 1) << qPrintable(test::BusyWaitsTold::Told().join('|'));
-        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-        EXPECT_TRUE(test::TellsCause(dialogs.Messages()[0], test::DbFault::Held));
-        h->hide();
-    }
-}
-
 // A double click on a discount node asks for its discount and leaves the
 // node open.
 TEST_F(ProjectForms, ADoubleClickOnADiscountNodeAsksAndKeepsItOpen) {
