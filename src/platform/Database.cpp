@@ -407,9 +407,13 @@ QString EngineText(const QSqlError& error) {
 QString CauseWords(DatabaseCause cause, const QStringList& names) {
     const QString english = EnglishCauseWords(cause);
     if (english.isEmpty()) return english;
-    QString words = g_causeWords ? g_causeWords(cause, english) : english;
-    for (const QString& name : names) words = words.arg(name);
-    return words;
+    const QString words = g_causeWords ? g_causeWords(cause, english) : english;
+    // Put in at once: a name is never read for a place of its own.
+    switch (names.size()) {
+        case 0: return words;
+        case 1: return words.arg(names[0]);
+        default: return words.arg(names[0], names[1]);
+    }
 }
 
 namespace {
