@@ -3392,6 +3392,12 @@ INSERT INTO Messages (ID, LangID, Msg) VALUES (6423, 1, 'the database file is da
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6423, 2, 'fisierul bazei de date este deteriorat');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6424, 1, 'the database file cannot be opened');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6424, 2, 'fisierul bazei de date nu poate fi deschis');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6440, 1, 'the database has no table %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6440, 2, 'baza de date nu are tabelul %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6441, 1, 'the database has no column %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6441, 2, 'baza de date nu are coloana %1');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6442, 1, 'the table %1 has no column %2');
+INSERT INTO Messages (ID, LangID, Msg) VALUES (6442, 2, 'tabelul %1 nu are coloana %2');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6425, 1, 'The %1 database "%2" is in use by another program. Kesto waited for it a few seconds: wait for it again, or choose another file?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6425, 2, 'Baza de date %1 "%2" este folosita de un alt program. Kesto a asteptat-o cateva secunde: o asteptati din nou sau alegeti alt fisier?');
 INSERT INTO Messages (ID, LangID, Msg) VALUES (6426, 1, 'Wait again');

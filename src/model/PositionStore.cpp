@@ -194,13 +194,13 @@ public:
         for (int i = 0; i < columns.size(); ++i) marks << QStringLiteral("?");
         ok_ = q_.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                              .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
-        if (!ok_) WriteFailed(table, ErrorText(q_.lastError()));
+        if (!ok_) WriteFailed(table, ErrorText(q_));
     }
     bool Ok() const { return ok_; }
     bool Run(const QVariantList& values) {
         for (int i = 0; i < values.size(); ++i) q_.bindValue(i, values[i]);
         if (q_.exec()) return true;
-        return WriteFailed(table_, ErrorText(q_.lastError()));
+        return WriteFailed(table_, ErrorText(q_));
     }
 
 private:
@@ -689,12 +689,12 @@ bool WDPosition::Save(Database& connection, const PositionFileLocation& location
         QSqlQuery q(connection.Handle());
         if (!q.prepare(QStringLiteral("INSERT INTO POSITIONS (%1) VALUES (%2)")
                            .arg(headerCols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))))) {
-            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
+            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q));
             return undo();
         }
         for (int i = 0; i < header.size(); ++i) q.bindValue(i, header[i]);
         if (!q.exec()) {
-            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q.lastError()));
+            WriteFailed(QStringLiteral("POSITIONS"), ErrorText(q));
             return undo();
         }
         bool ok = false;

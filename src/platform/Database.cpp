@@ -1,12 +1,20 @@
 #include "platform/Database.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
 #include <cmath>
 #include <sqlite3.h>
-#include <QSqlRecord>
 
 namespace kesto {
 
@@ -44,11 +52,12 @@ QString LikeLiteral(const QString& typed) {
 }
 
 // SQLite's own connection under the driver's, or null.
-sqlite3* SqliteHandle(const QSqlDatabase& db) {
-    const QVariant h = db.isValid() && db.driver() ? db.driver()->handle() : QVariant();
+sqlite3* SqliteHandle(const QSqlDriver* driver) {
+    const QVariant h = driver ? driver->handle() : QVariant();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0) return nullptr;
     return *static_cast<sqlite3* const*>(h.data());
 }
+sqlite3* SqliteHandle(const QSqlDatabase& db) { return db.isValid() ? SqliteHandle(db.driver()) : nullptr; }
 
 void RegisterFunctions(const QSqlDatabase& db) {
     sqlite3* handle = SqliteHandle(db);
@@ -91,11 +100,162 @@ DatabaseCause CauseOfCode(int code) {
     }
 }
 
+namespace {
+
+// A table or a column that a statement names and the database lacks, as the
+// engine tells it: "no such table: T", "table T has no column named C" (an
+// insert's) and "no such column: C", where C may be Q.C, Q a table or its
+// alias in the statement.
+struct MissingName {
+    DatabaseCause cause = DatabaseCause::Other;
+    QString table;
+    QString column;
+};
+
+// A name of the engine's text without the quotes it may come in and without
+// the schema ("main.") of a table.
+QString Unquoted(QString name) {
+    if (name.size() >= 2 && (name.front() == QLatin1Char('"') || name.front() == QLatin1Char('`')) &&
+        name.back() == name.front())
+        name = name.mid(1, name.size() - 2);
+    return name;
+}
+QString TableNamed(const QString& name) {
+    const QString bare = Unquoted(name);
+    for (const QLatin1String schema : {QLatin1String("main."), QLatin1String("temp.")})
+        if (bare.startsWith(schema, Qt::CaseInsensitive)) return bare.mid(schema.size());
+    return bare;
+}
+// The column part of Q.C.
+QString ColumnNamed(const QString& name) {
+    const QString bare = Unquoted(name);
+    return bare.mid(bare.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+MissingName MissingNameOf(const QString& engineText) {
+    static const QRegularExpression noTable(QStringLiteral("no such table: ([^\\s,()]+)"));
+    static const QRegularExpression noColumnIn(QStringLiteral("table ([^\\s,()]+) has no column named ([^\\s,()]+)"));
+    static const QRegularExpression noColumn(QStringLiteral("no such column: ([^\\s,()]+)"));
+    MissingName m;
+    if (const auto t = noTable.match(engineText); t.hasMatch()) {
+        m.cause = DatabaseCause::NoTable;
+        m.table = TableNamed(t.captured(1));
+    } else if (const auto ci = noColumnIn.match(engineText); ci.hasMatch()) {
+        m.cause = DatabaseCause::NoColumnInTable;
+        m.table = TableNamed(ci.captured(1));
+        m.column = ColumnNamed(ci.captured(2));
+    } else if (const auto c = noColumn.match(engineText); c.hasMatch()) {
+        m.cause = DatabaseCause::NoColumn;
+        m.column = Unquoted(c.captured(1));
+    }
+    return m;
+}
+
+// The identifiers of a statement in their order, quoted ones without their
+// quotes; the text of string literals and comments left out.
+QStringList Identifiers(const QString& sql) {
+    QStringList out;
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = sql[i];
+        const auto until = [&](QChar close, qsizetype from) {
+            const qsizetype end = sql.indexOf(close, from);
+            return end < 0 ? n : end;
+        };
+        if (c == QLatin1Char('\'')) {
+            i = until(QLatin1Char('\''), i + 1) + 1;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            i = until(QLatin1Char('\n'), i) + 1;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+            const qsizetype end = until(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
+            out << sql.mid(i + 1, end - i - 1);
+            i = end + 1;
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            qsizetype end = i + 1;
+            while (end < n && (sql[end].isLetterOrNumber() || sql[end] == QLatin1Char('_') || sql[end] == QLatin1Char('$')))
+                ++end;
+            out << sql.mid(i, end - i);
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The tables and views of the database, by their names in lower case.
+QHash<QString, QString> SchemaTables(sqlite3* h) {
+    QHash<QString, QString> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type IN ('table','view')", -1, &st, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            out.insert(name.toLower(), name);
+        }
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+// Whether `table` has `column`; nothing when that could not be read.
+std::optional<bool> HasColumn(sqlite3* h, const QString& table, const QString& column) {
+    sqlite3_stmt* st = nullptr;
+    std::optional<bool> has;
+    if (sqlite3_prepare_v2(h, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", -1, &st,
+                           nullptr) == SQLITE_OK) {
+        const QByteArray t = table.toUtf8(), c = column.toUtf8();
+        sqlite3_bind_text(st, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, c.constData(), int(c.size()), SQLITE_TRANSIENT);
+        const int step = sqlite3_step(st);
+        if (step == SQLITE_ROW) has = true;
+        else if (step == SQLITE_DONE) has = false;
+    }
+    sqlite3_finalize(st);
+    return has;
+}
+
+// The table of statement `sql` that lacks `column` (as the engine named it:
+// C, or Q.C with Q a table of the statement or its alias there): the one of
+// its tables that the database has without that column; empty where that
+// is none, or more than one.
+QString TableLacking(sqlite3* h, const QString& sql, const QString& column) {
+    const QHash<QString, QString> tables = SchemaTables(h);
+    const QStringList words = Identifiers(sql);
+    const QString bare = Unquoted(column);
+    const qsizetype dot = bare.lastIndexOf(QLatin1Char('.'));
+    const QString qualifier = dot < 0 ? QString() : bare.left(dot).toLower();
+    QStringList candidates;
+    if (!qualifier.isEmpty()) {
+        if (tables.contains(qualifier)) {
+            candidates << tables.value(qualifier);
+        } else {
+            // An alias: the table before it ("ITEMS i", "ITEMS AS i").
+            for (qsizetype i = 1; i < words.size() && candidates.isEmpty(); ++i) {
+                if (words[i].toLower() != qualifier) continue;
+                qsizetype before = i - 1;
+                if (words[before].compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0 && before > 0) --before;
+                if (const QString t = tables.value(words[before].toLower()); !t.isEmpty()) candidates << t;
+            }
+        }
+    } else {
+        for (const QString& w : words)
+            if (const QString t = tables.value(w.toLower()); !t.isEmpty() && !candidates.contains(t)) candidates << t;
+    }
+    QStringList lacking;
+    for (const QString& t : candidates)
+        if (HasColumn(h, t, ColumnNamed(bare)) == false) lacking << t;
+    return lacking.size() == 1 ? lacking.front() : QString();
+}
+
+}  // namespace
+
 DatabaseCause CauseOf(const QSqlError& error) {
     if (!error.isValid()) return DatabaseCause::None;
     bool number = false;
     const int code = error.nativeErrorCode().toInt(&number);
     if (!number || code == SQLITE_OK) return DatabaseCause::Other;
+    if (code == SQLITE_ERROR) return MissingNameOf(error.databaseText()).cause;
     return CauseOfCode(code);
 }
 
@@ -108,6 +268,61 @@ int g_busyWaitMs = 5000;
 constexpr int kBusyStepMs = 20;
 // The wait is told once it has lasted this many steps (about a second).
 constexpr int kBusyStepsUntold = 50;
+
+// The files whose wait gave up, each with the level of the event loop whose
+// action it was (the main loop's, 1, at least): their statements give up at
+// once until that loop, or one below it, waits for the user again. The waits
+// told as begun and not yet as over, by the path told.
+QMutex g_busyLock;
+QHash<QString, int> g_givenUp;
+QSet<QString> g_toldWaiting;
+QPointer<QAbstractEventDispatcher> g_watchedLoop;
+
+void TellWaitOverFor(const QString& path) {
+    {
+        QMutexLocker lock(&g_busyLock);
+        if (!g_toldWaiting.remove(path)) return;
+    }
+    if (g_busyNotice) g_busyNotice(path, false);
+}
+
+// Back in an event loop: the actions of that loop's level and above are over.
+void BackInEventLoop() {
+    const int level = QThread::currentThread()->loopLevel();
+    QStringList told;
+    {
+        QMutexLocker lock(&g_busyLock);
+        for (auto it = g_givenUp.begin(); it != g_givenUp.end();)
+            it = it.value() >= level ? g_givenUp.erase(it) : std::next(it);
+        told = g_toldWaiting.values();
+    }
+    // A wait whose statement ran outside this layer's calls is over by now.
+    for (const QString& path : told) TellWaitOverFor(path);
+}
+
+// The program's event loop is watched once it has one.
+void WatchEventLoop() {
+    QCoreApplication* app = QCoreApplication::instance();
+    QAbstractEventDispatcher* loop = app ? QAbstractEventDispatcher::instance(app->thread()) : nullptr;
+    if (!loop) return;
+    QMutexLocker lock(&g_busyLock);
+    if (g_watchedLoop == loop) return;
+    g_watchedLoop = loop;
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, loop, &BackInEventLoop, Qt::DirectConnection);
+}
+
+bool GaveUpOn(const QString& file) {
+    QMutexLocker lock(&g_busyLock);
+    return g_givenUp.contains(file);
+}
+
+void GiveUpOn(const QString& file) {
+    QCoreApplication* app = QCoreApplication::instance();
+    const bool main = app && QThread::currentThread() == app->thread();
+    const int level = main ? qMax(1, QThread::currentThread()->loopLevel()) : 1;
+    QMutexLocker lock(&g_busyLock);
+    g_givenUp.insert(file, level);
+}
 }  // namespace
 
 int SetBusyWaitMs(int ms) {
@@ -123,17 +338,37 @@ BusyNotice SetBusyNotice(BusyNotice notice) {
 }
 
 // A second copy of the program holding a lock is waited for a few seconds
-// before a statement gives up; a wait that lasts is told.
+// before a statement gives up; a wait that lasts is told. Once one gave up,
+// the statements that follow in the same action give up at once: a form or
+// an action waits once, and tells the refusal once.
 int Database::BusyWait(void* self, int count) {
     const auto* db = static_cast<const Database*>(self);
     const QString& path = db->path_.isEmpty() ? db->openingPath_ : db->path_;
-    if (count * kBusyStepMs >= g_busyWaitMs) {
-        if (count > kBusyStepsUntold && g_busyNotice) g_busyNotice(path, false);
+    if (count == 0) WatchEventLoop();
+    if (GaveUpOn(db->busyFile_)) {
+        db->WaitOver();
         return 0;
     }
-    if (count == kBusyStepsUntold && g_busyNotice) g_busyNotice(path, true);
+    if (count * kBusyStepMs >= g_busyWaitMs) {
+        GiveUpOn(db->busyFile_);
+        db->WaitOver();
+        return 0;
+    }
+    if (count == kBusyStepsUntold && g_busyNotice) {
+        {
+            QMutexLocker lock(&g_busyLock);
+            g_toldWaiting.insert(path);
+        }
+        db->toldWaiting_ = true;
+        g_busyNotice(path, true);
+    }
     sqlite3_sleep(kBusyStepMs);
     return 1;
+}
+
+void Database::TellWaitOver() const {
+    toldWaiting_ = false;
+    TellWaitOverFor(path_.isEmpty() ? openingPath_ : path_);
 }
 
 DatabaseCauseWords SetDatabaseCauseWords(DatabaseCauseWords words) {
@@ -150,6 +385,9 @@ QString EnglishCauseWords(DatabaseCause cause) {
         case DatabaseCause::DiskFull: return QStringLiteral("the disk is full");
         case DatabaseCause::Damaged: return QStringLiteral("the database file is damaged");
         case DatabaseCause::CannotOpen: return QStringLiteral("the database file cannot be opened");
+        case DatabaseCause::NoTable: return QStringLiteral("the database has no table %1");
+        case DatabaseCause::NoColumn: return QStringLiteral("the database has no column %1");
+        case DatabaseCause::NoColumnInTable: return QStringLiteral("the table %1 has no column %2");
         case DatabaseCause::None:
         case DatabaseCause::Other: break;
     }
@@ -166,16 +404,60 @@ QString EngineText(const QSqlError& error) {
 
 // The one place a database failure becomes the text a message tells: the
 // engine's English stays out of it wherever the cause is a common one.
-QString CauseWords(DatabaseCause cause) {
+QString CauseWords(DatabaseCause cause, const QStringList& names) {
     const QString english = EnglishCauseWords(cause);
     if (english.isEmpty()) return english;
-    return g_causeWords ? g_causeWords(cause, english) : english;
+    const QString words = g_causeWords ? g_causeWords(cause, english) : english;
+    // Put in at once: a name is never read for a place of its own.
+    switch (names.size()) {
+        case 0: return words;
+        case 1: return words.arg(names[0]);
+        default: return words.arg(names[0], names[1]);
+    }
 }
+
+namespace {
+// The words of a missing table or column, named.
+QString MissingWords(const MissingName& m) {
+    switch (m.cause) {
+        case DatabaseCause::NoTable: return CauseWords(m.cause, {m.table});
+        case DatabaseCause::NoColumnInTable: return CauseWords(m.cause, {m.table, m.column});
+        default: return CauseWords(m.cause, {ColumnNamed(m.column)});
+    }
+}
+
+// The missing name of `q`'s failure, a column told with the table of the
+// statement that lacks it where that is known.
+MissingName MissingNameOf(const QSqlQuery& q, const QSqlError& error) {
+    MissingName m = MissingNameOf(error.databaseText());
+    if (m.cause != DatabaseCause::NoColumn) return m;
+    if (sqlite3* h = SqliteHandle(q.driver())) {
+        if (const QString table = TableLacking(h, q.lastQuery(), m.column); !table.isEmpty()) {
+            m.cause = DatabaseCause::NoColumnInTable;
+            m.table = table;
+            m.column = ColumnNamed(m.column);
+        }
+    }
+    return m;
+}
+
+bool IsMissingName(DatabaseCause cause) {
+    return cause == DatabaseCause::NoTable || cause == DatabaseCause::NoColumn ||
+           cause == DatabaseCause::NoColumnInTable;
+}
+}  // namespace
 
 QString ErrorText(const QSqlError& error) {
     const DatabaseCause cause = CauseOf(error);
     if (EnglishCauseWords(cause).isEmpty()) return EngineText(error);
+    if (IsMissingName(cause)) return MissingWords(MissingNameOf(error.databaseText()));
     return CauseWords(cause);
+}
+
+QString ErrorText(const QSqlQuery& q) {
+    const QSqlError error = q.lastError();
+    if (CauseOf(error) != DatabaseCause::NoColumn) return ErrorText(error);
+    return MissingWords(MissingNameOf(q, error));
 }
 
 QString FoldCase(const QString& text) { return text.toCaseFolded(); }
@@ -224,7 +506,12 @@ bool Database::Open(const QString& path, const QStringList& requiredTables) {
             return false;
         }
         RegisterFunctions(db);
-        if (sqlite3* handle = SqliteHandle(db)) sqlite3_busy_handler(handle, &Database::BusyWait, this);
+        busyFile_ = info.absoluteFilePath();
+        if (sqlite3* handle = SqliteHandle(db)) {
+            if (const char* file = sqlite3_db_filename(handle, "main"); file && *file)
+                busyFile_ = QString::fromUtf8(file);
+            sqlite3_busy_handler(handle, &Database::BusyWait, this);
+        }
     }
     for (const QString& t : requiredTables) {
         // A file that cannot be read (another program holding it) is not
@@ -263,7 +550,13 @@ bool Database::IsConnected() const {
     return db.isValid() && db.isOpen();
 }
 
-void Database::Remember(const QSqlQuery& q) { Remember(q.lastError()); }
+void Database::Remember(const QSqlQuery& q) {
+    Remember(q.lastError());
+    if (lastCause_ != DatabaseCause::NoColumn) return;
+    const MissingName m = MissingNameOf(q, q.lastError());
+    lastCause_ = m.cause;
+    lastError_ = MissingWords(m);
+}
 
 void Database::Remember(QSqlError error) {
     // The driver leaves the code out of some refusals (a commit's): the
@@ -280,6 +573,7 @@ void Database::Remember(QSqlError error) {
 }
 
 bool Database::Exec(const QString& sql, const QVariantList& params) {
+    const StatementEnd end{*this};
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
         lastCause_ = DatabaseCause::None;
@@ -299,6 +593,7 @@ bool Database::Exec(const QString& sql, const QVariantList& params) {
 }
 
 QSqlQuery Database::Query(const QString& sql, const QVariantList& params) {
+    const StatementEnd end{*this};
     QSqlQuery q(Handle());
     q.setForwardOnly(true);
     if (!IsConnected()) {
@@ -316,6 +611,7 @@ QSqlQuery Database::Query(const QString& sql, const QVariantList& params) {
 }
 
 bool Database::ReadFailed(const QSqlQuery& q) {
+    const StatementEnd end{*this};
     if (q.lastError().isValid()) {
         Remember(q);
         return true;
@@ -330,6 +626,7 @@ std::optional<QVariant> Database::Scalar(const QString& sql, const QVariantList&
 }
 
 bool Database::HasTable(const QString& table) const {
+    const StatementEnd end{*this};
     if (!IsConnected()) return false;
     QSqlQuery q(Handle());
     q.prepare(QStringLiteral(
@@ -339,6 +636,7 @@ bool Database::HasTable(const QString& table) const {
 }
 
 std::optional<bool> Database::FindTable(const QString& table) {
+    const StatementEnd end{*this};
     QSqlQuery q = Query(QStringLiteral(
                             "SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
                         {table});
@@ -352,6 +650,7 @@ std::optional<bool> Database::FindTable(const QString& table) {
 }
 
 QStringList Database::Columns(const QString& table) const {
+    const StatementEnd end{*this};
     QStringList out;
     if (!IsConnected()) return out;
     const QSqlRecord rec = Handle().record(table);
@@ -362,6 +661,7 @@ QStringList Database::Columns(const QString& table) const {
 // A unit of work inside another one is a savepoint of the outer transaction:
 // it can be undone alone, and the outer one still decides over everything.
 bool Database::Begin() {
+    const StatementEnd end{*this};
     if (!IsConnected()) {
         lastError_ = QStringLiteral("Not connected");
         lastCause_ = DatabaseCause::None;
@@ -381,6 +681,7 @@ bool Database::Begin() {
 }
 
 bool Database::Commit() {
+    const StatementEnd end{*this};
     if (depth_ <= 0) return false;
     if (depth_ > 1) {
         if (!Exec(QStringLiteral("RELEASE kesto_%1").arg(depth_ - 1))) return false;
@@ -397,6 +698,7 @@ bool Database::Commit() {
 }
 
 bool Database::Rollback() {
+    const StatementEnd end{*this};
     if (depth_ <= 0) return false;
     if (depth_ > 1) {
         const int n = depth_ - 1;

@@ -24,12 +24,18 @@ enum class DatabaseCause {
     DiskFull,     // no room left for the database
     Damaged,      // corrupt, or not a database
     CannotOpen,   // the file could not be opened
+    // A table or a column a statement names that the database lacks (the
+    // file damaged, or of another version): told with its name.
+    NoTable,          // the database has no such table
+    NoColumn,         // no table has the column (or which one lacks it is not known)
+    NoColumnInTable,  // the statement's table lacks the column
     Other,        // none of the above: the engine's own text tells it
 };
 // The cause of the engine's (extended or primary) result code `code`.
 DatabaseCause CauseOfCode(int code);
-// The cause of `error`, from its native error code; Other when it has none
-// that is among the common ones.
+// The cause of `error`, from its native error code (a table or a column
+// missing from the engine's text); Other when it has none that is among the
+// common ones.
 DatabaseCause CauseOf(const QSqlError& error);
 
 // The words a common cause is told in, given its English words: installed by
@@ -39,10 +45,12 @@ DatabaseCause CauseOf(const QSqlError& error);
 using DatabaseCauseWords = QString (*)(DatabaseCause cause, const QString& english);
 DatabaseCauseWords SetDatabaseCauseWords(DatabaseCauseWords words);
 // The English words of a common cause ("another program is using the
-// database"); empty for None and Other.
+// database"); empty for None and Other. A cause that carries a name has its
+// place in the words: %1 the table or the column, %2 the column of a table.
 QString EnglishCauseWords(DatabaseCause cause);
-// The words of a common cause as ErrorText tells it (in the installed words).
-QString CauseWords(DatabaseCause cause);
+// The words of a common cause as ErrorText tells it (in the installed words),
+// with the names of a missing table or column in their places.
+QString CauseWords(DatabaseCause cause, const QStringList& names = {});
 
 // Told with `waiting` true once a statement has waited about a second for
 // another program to let go of the database at `path` (the wait itself lasts
@@ -53,6 +61,10 @@ using BusyNotice = void (*)(const QString& path, bool waiting);
 BusyNotice SetBusyNotice(BusyNotice notice);
 // How long a statement waits for another program to let go of the database
 // before it gives up (5 s unless set), in milliseconds; returns the previous.
+// Once a statement gave up, a form's or an action's further statements on the
+// same file are refused at once, without a wait of their own, until the event
+// loop that ran the action (the program's main one at least) waits for the
+// user again; with no event loop (a tool), for the rest of the run.
 int SetBusyWaitMs(int ms);
 
 class Database {
@@ -113,6 +125,16 @@ public:
 
 private:
     static int BusyWait(void* self, int count);
+    // A wait told as begun that ended in the statement running: told over.
+    void WaitOver() const {
+        if (toldWaiting_) TellWaitOver();
+    }
+    void TellWaitOver() const;
+    // Ends each statement of this connection's own calls.
+    struct StatementEnd {
+        const Database& db;
+        ~StatementEnd() { db.WaitOver(); }
+    };
     void Remember(const QSqlQuery& q);
     // Keeps `error` (of this connection) as the last failure, with the
     // connection's own error code where the driver did not give one.
@@ -121,6 +143,9 @@ private:
     QString name_;
     QString path_;
     QString openingPath_;
+    // The file as the engine names it: waits given up are kept by it.
+    QString busyFile_;
+    mutable bool toldWaiting_ = false;
     QString lastError_;
     DatabaseCause lastCause_ = DatabaseCause::None;
     OpenFailure openFailure_ = OpenFailure::None;
@@ -131,6 +156,9 @@ private:
 // cause in the program's words and the user's language; any other in the
 // database engine's own words (EngineText).
 QString ErrorText(const QSqlError& error);
+// The text of the last failure of `q`: a column missing is told with the
+// table of the statement that lacks it, where that is one.
+QString ErrorText(const QSqlQuery& q);
 // The database engine's own reason first, then, apart from it in brackets,
 // what the Qt driver was doing ("no such table: X (Unable to execute
 // statement)"); either alone where the other is empty.

@@ -41,11 +41,18 @@
 #include "app/Login.h"
 #include "app/Main.h"
 #include "app/engine/Messages.h"
+#include "support/DatabaseFaults.h"
 #include "support/RefusedReads.h"
 #include "app/Options.h"
 #include "app/engine/ProjectCommands.h"
 #include "app/engine/WmfImage.h"
 #include "catalog/DataItems.h"
+#include "catalog/DataSets.h"
+#include "catalog/OptParams.h"
+#include "catalog/Companies.h"
+#include "catalog/Culori.h"
+#include "catalog/ItemGroups.h"
+#include "catalog/DataGlass.h"
 #include "catalog/pickers/SelCuloare.h"
 #include "app/About.h"
 #include "app/Calculator.h"
@@ -926,6 +933,52 @@ TEST_F(OptionsFixture, AFileThatIsNoDatabaseIsRefusedInTheUsersLanguage) {
     F_Main = nullptr;
 }
 
+// A file chosen through Browse that another program holds is told as in use,
+// in the user's language, after the one wait a held database is given; never
+// as a file that lacks its tables. The choice stays as it was.
+TEST_F(OptionsFixture, AHeldDatabaseChosenThroughBrowseIsToldAsInUseAfterOneWait) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    TF_Options options;
+    options.FormShow();
+    const QString projects = state.ProjectsDbPath, settings = state.SettingsDbPath;
+    for (const int lang : {1, 2}) {
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, lang, loadNotes));
+        for (const bool forProjects : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (forProjects ? "PROJECTS" : "SETTINGS") << ", language " << lang);
+            // Each Browse a click of its own.
+            test::BackInTheEventLoop();
+            const QString file = dir.File(forProjects ? "other1.mdb" : "other2.mdb");
+            Database holder(QStringLiteral("options-holder"));
+            ASSERT_TRUE(holder.Open(file));
+            ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            test::BusyWaitsTold waits;
+            dialogs.Clear();
+            dialogs.AnswerFile(file);
+            forProjects ? options.Button1Click() : options.Button2Click();
+            holder.Exec(QStringLiteral("ROLLBACK"));
+            ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            const QString told = dialogs.Messages()[0];
+            EXPECT_TRUE(told.startsWith(GetMessage(5482).section(QStringLiteral("%3"), 0, 0)
+                                            .arg(file, forProjects ? "PROJECTS" : "SETTINGS")))
+                << qPrintable(told);
+            EXPECT_TRUE(test::TellsCause(told, test::DbFault::Held));
+            EXPECT_FALSE(told.startsWith(GetMessage(5483).section(QStringLiteral("%3"), 0, 0)
+                                             .arg(file, forProjects ? "PROJECTS" : "SETTINGS")))
+                << "not taken for a file that lacks tables: " << qPrintable(told);
+            EXPECT_EQ(test::BusyWaitsTold::Waits(), 1) << qPrintable(test::BusyWaitsTold::Told().join('|'));
+            EXPECT_EQ(options.NewProjectsDbPath, projects);
+            EXPECT_EQ(options.NewSettingsDbPath, settings);
+            EXPECT_FALSE(OptionsChangePending);
+        }
+    }
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+    F_Main = nullptr;
+}
+
 TEST_F(OptionsFixture, AnotherProjectsDatabaseClosesTheOpenProject) {
     TF_Main main(state);
     F_Main = &main;
@@ -1781,5 +1834,46 @@ TEST_F(MainFixture, EscapeFromAMenuOpenedInAnotherWindowGivesTheKeysBack) {
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QCoreApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &other, &typed);
     EXPECT_EQ(box->text(), "x") << "the key typed next goes into the box";
+    F_Main = nullptr;
+}
+
+// A catalog form whose database another program holds waits for it once, as
+// the user opens it: the first of its reads refused as in use leaves the
+// others to give up at once, with no wait of their own, and the form tells
+// one message, that the database is in use.
+TEST_F(MainFixture, ACatalogFormWhoseDatabaseIsHeldWaitsOnceAndTellsOnce) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> forms{
+        {"Items", [] { return static_cast<QWidget*>(ShowForm(F_DataItems)); }},
+        {"Glasses", [] { return static_cast<QWidget*>(ShowForm(F_DataGlass)); }},
+        {"Item groups", [] { return static_cast<QWidget*>(ShowForm(F_ItemGroups)); }},
+        {"Colors", [] { return static_cast<QWidget*>(ShowForm(F_Culori)); }},
+        {"Clients and suppliers", [] { return static_cast<QWidget*>(ShowForm(F_Companies)); }},
+        {"Optimising parameters", [] { return static_cast<QWidget*>(ShowForm(F_OptParams)); }},
+        {"Sets", [] { return static_cast<QWidget*>(ShowForm(F_DataSets)); }},
+    };
+    CollectedMessages loadNotes;
+    ASSERT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+    const QString settings = state.ADOConnection2.Path();
+    for (const auto& [what, show] : forms) {
+        SCOPED_TRACE(what);
+        Database holder(QStringLiteral("catalog holder"));
+        ASSERT_TRUE(holder.Open(settings));
+        ASSERT_TRUE(holder.Exec("BEGIN EXCLUSIVE"));
+        // Opened by a click of its own.
+        test::BackInTheEventLoop();
+        test::BusyWaitsTold waits;
+        dialogs.Clear();
+        QWidget* form = show();
+        ASSERT_TRUE(holder.Exec("ROLLBACK"));
+        EXPECT_EQ(test::BusyWaitsTold::Told(), QStringList({"waiting " + settings, "over " + settings}));
+        ASSERT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(test::TellsCause(dialogs.Messages()[0], test::DbFault::Held));
+        ASSERT_TRUE(form);
+        form->hide();
+    }
+    MessageTable.clear();
     F_Main = nullptr;
 }

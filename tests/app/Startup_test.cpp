@@ -21,6 +21,7 @@
 #include "platform/UserDialogs.h"
 #include "support/Poller.h"
 #include "support/ProgramRun.h"
+#include "support/DatabaseFaults.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -226,6 +227,9 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
         const QString name = projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS");
         SCOPED_TRACE(testing::Message() << qPrintable(name) << " held, language " << c.lang << ", answer "
                                         << c.answer << " after " << c.stillHeld);
+        // Each case a run of the program of its own (a database it gave up
+        // waiting for is waited for again once it is back in an event loop).
+        test::BackInTheEventLoop();
         QDir(dir.Path()).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(dir.Path()));
         QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));

@@ -286,7 +286,7 @@ TEST_F(PickerFixture, AListThatCannotBeReadIsToldInTheUsersLanguage) {
         EXPECT_EQ(told.left(told.indexOf(middle) + int(strlen(middle))),
                   QString::fromUtf8(prefix) + p.windowTitle() + QString::fromUtf8(middle))
             << qPrintable(told);
-        EXPECT_TRUE(told.contains("no such table")) << qPrintable(told);
+        EXPECT_TRUE(told.contains(test::NoTableCause("PROFILES"))) << qPrintable(told);
         EXPECT_EQ(p.DBGrid1->rowCount(), 0);
         p.hide();
     }

@@ -1145,8 +1145,8 @@ TEST_F(PositionStore, WhatTheTablesRefuseIsToldInTheUsersLanguage) {
     } cases[] = {
         {1, Step::SaveRefused, "The table WD_Fields could not be written: the fields are kept"},
         {2, Step::SaveRefused, "Tabelul WD_Fields nu a putut fi scris: the fields are kept"},
-        {1, Step::LoadUnreadable, "The table WD_Lines could not be read: no such table"},
-        {2, Step::LoadUnreadable, "Tabelul WD_Lines nu a putut fi citit: no such table"},
+        {1, Step::LoadUnreadable, "The table WD_Lines could not be read: the database has no table WD_Lines."},
+        {2, Step::LoadUnreadable, "Tabelul WD_Lines nu a putut fi citit: baza de date nu are tabelul WD_Lines."},
         {1, Step::LoadTooLarge,
          "The position \"W2\" (number %1) is stored with 9000 segments (at most 7999): it was not loaded."},
         {2, Step::LoadTooLarge,

@@ -1,16 +1,22 @@
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
+#include <QTimer>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <gtest/gtest.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/Database.h"
+#include "support/DatabaseFaults.h"
 #include "support/TestSupport.h"
 
 using namespace kesto;
@@ -89,8 +95,11 @@ TEST(Database, AFailureTellsTheCauseApartFromTheDriversText) {
     Database db(QStringLiteral("failing"));
     ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
     // A statement the engine refuses.
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES")));
+    EXPECT_EQ(db.LastError(), "incomplete input (Unable to execute statement)");
+    // A table the database lacks is the program's to tell.
     EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
-    EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
+    EXPECT_EQ(db.LastError(), "the database has no table missing");
     // A commit the engine refuses: a row that needs another, checked at the commit.
     MakeCheckedAtCommit(db);
     ASSERT_TRUE(db.Begin());
@@ -185,8 +194,11 @@ TEST(Database, ACommonRefusalIsToldByItsCodeInTheProgramsWords) {
     EXPECT_EQ(db.LastCause(), DatabaseCause::DiskFull);
     EXPECT_EQ(db.LastError(), "[the disk is full]");
     EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::NoTable);
+    EXPECT_EQ(db.LastError(), "[the database has no table missing]");
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES")));
     EXPECT_EQ(db.LastCause(), DatabaseCause::Other);
-    EXPECT_EQ(db.LastError(), "no such table: missing (Unable to execute statement)");
+    EXPECT_EQ(db.LastError(), "incomplete input (Unable to execute statement)");
     db.Close();
 
     // A file whose pages past the header are garbage.
@@ -231,7 +243,7 @@ TEST(Database, WhyNotStoredRollsBackAndGivesTheFirstRefusalsReason) {
         {"everything stored", [&](QString&) { return insert() && insert(); }, std::nullopt, 2},
         {"a statement refused",
          [&](QString&) { return insert() && db.Exec(QStringLiteral("INSERT INTO missing VALUES (1)")) && insert(); },
-         QStringLiteral("no such table: missing (Unable to execute statement)"), 0},
+         QStringLiteral("the database has no table missing"), 0},
         {"the body's own reason",
          [&](QString& why) {
              insert();
@@ -277,4 +289,180 @@ TEST(Database, WhyNotStoredRollsBackAndGivesTheFirstRefusalsReason) {
     bool ran = false;
     EXPECT_EQ(shown(WhyNotStored(db, [&](QString&) { return ran = true; })), "Not connected");
     EXPECT_FALSE(ran);
+}
+
+// A table or a column that a statement names and the database lacks (a file
+// damaged, or of another version) is told in the program's words with its
+// name, never in the engine's English: a column with the table of the
+// statement that lacks it, where the statement says which one. Told through
+// the connection's own calls and for a query run on its handle alike, in the
+// words installed for the user's language.
+TEST(Database, ATableOrColumnTheDatabaseLacksIsToldByItsName) {
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("older.mdb"));
+    MakeTable(path);
+    Database db(QStringLiteral("older"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE ITEMS (ITEM_NR INTEGER, ITEM_OP1 TEXT)")));
+    ASSERT_TRUE(db.Exec(QStringLiteral("CREATE TABLE u (w INTEGER)")));
+    const struct {
+        const char* sql;
+        DatabaseCause cause;
+        const char* told;
+    } cases[] = {
+        {"SELECT v FROM Discounts", DatabaseCause::NoTable, "the database has no table Discounts"},
+        {"INSERT INTO main.Discounts VALUES (1)", DatabaseCause::NoTable, "the database has no table Discounts"},
+        {"SELECT ITEM_OP2 FROM ITEMS WHERE ITEM_NR = 1", DatabaseCause::NoColumnInTable,
+         "the table ITEMS has no column ITEM_OP2"},
+        {"SELECT i.ITEM_NR, i.ITEM_OP2 FROM ITEMS AS i", DatabaseCause::NoColumnInTable,
+         "the table ITEMS has no column ITEM_OP2"},
+        {"SELECT i.ITEM_OP2 FROM t JOIN ITEMS i ON i.ITEM_NR = t.v", DatabaseCause::NoColumnInTable,
+         "the table ITEMS has no column ITEM_OP2"},
+        {"SELECT items.item_op2 FROM ITEMS", DatabaseCause::NoColumnInTable, "the table ITEMS has no column item_op2"},
+        {"UPDATE ITEMS SET ITEM_OP2 = 1", DatabaseCause::NoColumnInTable, "the table ITEMS has no column ITEM_OP2"},
+        {"INSERT INTO ITEMS (ITEM_NR, ITEM_OP2) VALUES (1, 2)", DatabaseCause::NoColumnInTable,
+         "the table ITEMS has no column ITEM_OP2"},
+        // The name of a table in a string is none of the statement's tables.
+        {"SELECT v FROM t WHERE gone = 'ITEMS'", DatabaseCause::NoColumnInTable, "the table t has no column gone"},
+        // Two tables that both lack it: which one was meant is not known.
+        {"SELECT gone FROM t, u", DatabaseCause::NoColumn, "the database has no column gone"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const QString sql = QString::fromLatin1(c.sql);
+        EXPECT_FALSE(db.Exec(sql));
+        EXPECT_EQ(db.LastCause(), c.cause);
+        EXPECT_EQ(db.LastError(), c.told);
+        QSqlQuery q = db.Query(sql);
+        while (q.next()) {
+        }
+        EXPECT_TRUE(db.ReadFailed(q));
+        EXPECT_EQ(db.LastError(), c.told);
+        // A query run on the connection's handle.
+        QSqlQuery own(db.Handle());
+        EXPECT_FALSE(own.exec(sql));
+        EXPECT_EQ(ErrorText(own), c.told);
+        EXPECT_FALSE(ErrorText(own.lastError()).contains(QLatin1String("no such"))) << qPrintable(ErrorText(own.lastError()));
+    }
+
+    // In the words of the user's language.
+    const DatabaseCauseWords before = SetDatabaseCauseWords([](DatabaseCause c, const QString& english) {
+        switch (c) {
+            case DatabaseCause::NoTable: return QStringLiteral("baza de date nu are tabelul %1");
+            case DatabaseCause::NoColumn: return QStringLiteral("baza de date nu are coloana %1");
+            case DatabaseCause::NoColumnInTable: return QStringLiteral("tabelul %1 nu are coloana %2");
+            default: return english;
+        }
+    });
+    EXPECT_FALSE(db.Exec(QStringLiteral("SELECT v FROM Discounts")));
+    EXPECT_EQ(db.LastError(), "baza de date nu are tabelul Discounts");
+    EXPECT_FALSE(db.Exec(QStringLiteral("SELECT ITEM_OP2 FROM ITEMS")));
+    EXPECT_EQ(db.LastError(), "tabelul ITEMS nu are coloana ITEM_OP2");
+    EXPECT_FALSE(db.Exec(QStringLiteral("SELECT gone FROM t, u")));
+    EXPECT_EQ(db.LastError(), "baza de date nu are coloana gone");
+    SetDatabaseCauseWords(before);
+}
+
+
+// A database another program holds is waited for once: a statement that gave
+// up leaves the statements after it, on that connection or another one to the
+// same file, to give up at once, with no wait of their own, until the program
+// is back in its event loop. Another file is waited for on its own. Each wait
+// is told, and told over when it gives up.
+TEST(Database, AStatementThatGaveUpLeavesTheOthersOfTheActionToGiveUpAtOnce) {
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("held.mdb"));
+    const QString other = dir.File(QStringLiteral("other.mdb"));
+    MakeTable(path);
+    MakeTable(other);
+    test::BusyWaitsTold notices;
+    Database db(QStringLiteral("action"));
+    Database second(QStringLiteral("action-second"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    ASSERT_TRUE(second.Open(path)) << qPrintable(second.LastError());
+    Database holder(QStringLiteral("action-holder"));
+    ASSERT_TRUE(holder.Open(path));
+    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    // The action's statements: one wait, and every one refused as in use.
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::InUse);
+    QSqlQuery read = db.Query(QStringLiteral("SELECT v FROM t"));
+    while (read.next()) {
+    }
+    EXPECT_TRUE(db.ReadFailed(read));
+    EXPECT_EQ(db.LastCause(), DatabaseCause::InUse);
+    EXPECT_FALSE(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM t")).has_value());
+    EXPECT_EQ(db.LastCause(), DatabaseCause::InUse);
+    EXPECT_FALSE(second.FindTable(QStringLiteral("t")).has_value());
+    EXPECT_EQ(second.LastCause(), DatabaseCause::InUse);
+    Database opening(QStringLiteral("action-opening"));
+    EXPECT_FALSE(opening.Open(path, {QStringLiteral("t")}));
+    EXPECT_EQ(opening.LastCause(), DatabaseCause::InUse);
+    EXPECT_EQ(test::BusyWaitsTold::Told(), QStringList({"waiting " + path, "over " + path}));
+
+    // Another file held too is waited for on its own.
+    Database otherDb(QStringLiteral("action-other"));
+    ASSERT_TRUE(otherDb.Open(other));
+    {
+        Database otherHolder(QStringLiteral("action-other-holder"));
+        ASSERT_TRUE(otherHolder.Open(other));
+        ASSERT_TRUE(otherHolder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        EXPECT_FALSE(otherDb.Exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        EXPECT_EQ(otherDb.LastCause(), DatabaseCause::InUse);
+        otherHolder.Exec(QStringLiteral("ROLLBACK"));
+    }
+    EXPECT_EQ(test::BusyWaitsTold::Waits(), 2) << qPrintable(test::BusyWaitsTold::Told().join('|'));
+
+    // Let go, the file is written at once, in the same action.
+    ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
+    EXPECT_TRUE(db.Exec(QStringLiteral("INSERT INTO t VALUES (1)"))) << qPrintable(db.LastError());
+    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    EXPECT_FALSE(second.Exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+    EXPECT_EQ(test::BusyWaitsTold::Waits(), 2) << "the action's give-up still holds";
+
+    // Back in the event loop, the next action waits once more.
+    test::BackInTheEventLoop();
+    test::BusyWaitsTold::Told().clear();
+    EXPECT_FALSE(second.Exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+    EXPECT_FALSE(db.Exec(QStringLiteral("INSERT INTO t VALUES (3)")));
+    EXPECT_EQ(test::BusyWaitsTold::Told(), QStringList({"waiting " + path, "over " + path}));
+    holder.Exec(QStringLiteral("ROLLBACK"));
+}
+
+// A wait told as begun is told over when the statement then runs after all
+// (the other program let go in the meantime), for a read as for a write.
+TEST(Database, AWaitThatEndsInTheStatementRunningIsToldOver) {
+    test::ProgramFolder dir;
+    const QString path = dir.File(QStringLiteral("let-go.mdb"));
+    MakeTable(path);
+    test::BusyWaitsTold notices;
+    Database db(QStringLiteral("let-go"));
+    ASSERT_TRUE(db.Open(path)) << qPrintable(db.LastError());
+    ASSERT_TRUE(db.Exec(QStringLiteral("INSERT INTO t VALUES (5)")));
+    auto holder = std::make_unique<Database>(QStringLiteral("let-go-holder"));
+    // The other program lets go once the wait is told.
+    test::BusyWaitsTold::OnNotice() = [&](bool waiting) {
+        if (waiting && holder) holder->Exec(QStringLiteral("ROLLBACK"));
+    };
+    const std::vector<std::pair<const char*, std::function<bool()>>> statements{
+        {"a write", [&] { return db.Exec(QStringLiteral("INSERT INTO t VALUES (6)")); }},
+        {"a read",
+         [&] {
+             QSqlQuery q = db.Query(QStringLiteral("SELECT v FROM t"));
+             int rows = 0;
+             while (q.next()) ++rows;
+             return !db.ReadFailed(q) && rows > 0;
+         }},
+        {"a transaction", [&] { return db.Begin() && db.Exec(QStringLiteral("DELETE FROM t WHERE v = 6")) && db.Commit(); }},
+    };
+    for (const auto& [what, run] : statements) {
+        SCOPED_TRACE(what);
+        test::BusyWaitsTold::Told().clear();
+        ASSERT_TRUE(holder->Open(path));
+        ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        EXPECT_TRUE(run()) << qPrintable(db.LastError());
+        EXPECT_EQ(test::BusyWaitsTold::Told(), QStringList({"waiting " + path, "over " + path}));
+        holder->Close();
+    }
 }

@@ -3,8 +3,11 @@
 // operation uses, for the tests of how a refusal is told: another program
 // holding the database, the file not to be written, and the disk full.
 
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -133,6 +136,48 @@ private:
     int prevWait_ = 0;
     bool ok_ = false;
     bool done_ = false;
+};
+
+// The program back in its event loop, waiting for the user: the end of an
+// action, after which a database another program holds is waited for again.
+inline void BackInTheEventLoop() {
+    QEventLoop loop;
+    QTimer::singleShot(1, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The waits for a database another connection holds that are told while this
+// lives (the busy notice), each as "waiting <file>" or "over <file>", in their
+// order: a wait lasts long enough to be told (about a second), short for a
+// test. `OnNotice()`, when set, runs on each with whether it is a beginning.
+class BusyWaitsTold {
+public:
+    BusyWaitsTold() : prevNotice_(SetBusyNotice(&Note)), prevWait_(SetBusyWaitMs(1100)) { Told().clear(); }
+    ~BusyWaitsTold() {
+        SetBusyNotice(prevNotice_);
+        SetBusyWaitMs(prevWait_);
+        OnNotice() = nullptr;
+    }
+    BusyWaitsTold(const BusyWaitsTold&) = delete;
+    BusyWaitsTold& operator=(const BusyWaitsTold&) = delete;
+    static QStringList& Told() {
+        static QStringList told;
+        return told;
+    }
+    static std::function<void(bool waiting)>& OnNotice() {
+        static std::function<void(bool)> on;
+        return on;
+    }
+    // How many waits began.
+    static int Waits() { return int(Told().filter(QStringLiteral("waiting ")).size()); }
+
+private:
+    static void Note(const QString& path, bool waiting) {
+        Told() << (waiting ? QStringLiteral("waiting ") : QStringLiteral("over ")) + path;
+        if (OnNotice()) OnNotice()(waiting);
+    }
+    BusyNotice prevNotice_;
+    int prevWait_;
 };
 
 }  // namespace kesto::test

@@ -21,6 +21,10 @@ namespace kesto::test {
 // The cause a read refused by a database another connection holds is told
 // by, in the loaded language.
 inline QString HeldCause() { return GetMessageOr(kMsgDbInUse, EnglishCauseWords(DatabaseCause::InUse)); }
+// The cause a table the database lacks is told by, in the loaded language.
+inline QString NoTableCause(const QString& table) {
+    return GetMessageOr(kMsgDbNoTable, EnglishCauseWords(DatabaseCause::NoTable)).arg(table);
+}
 
 struct RefusedRead {
     const char* what;

@@ -82,6 +82,9 @@ QString DatabaseCauseInLanguage(DatabaseCause cause, const QString& english) {
         case DatabaseCause::DiskFull: return GetMessageOr(kMsgDiskFull, english);
         case DatabaseCause::Damaged: return GetMessageOr(kMsgDbDamaged, english);
         case DatabaseCause::CannotOpen: return GetMessageOr(kMsgDbCannotOpen, english);
+        case DatabaseCause::NoTable: return GetMessageOr(kMsgDbNoTable, english);
+        case DatabaseCause::NoColumn: return GetMessageOr(kMsgDbNoColumn, english);
+        case DatabaseCause::NoColumnInTable: return GetMessageOr(kMsgDbNoColumnInTable, english);
         case DatabaseCause::None:
         case DatabaseCause::Other: break;
     }

@@ -489,6 +489,12 @@ inline constexpr int kMsgDbNotWritable = 6421;
 inline constexpr int kMsgDbNotReadable = 6422;
 inline constexpr int kMsgDbDamaged = 6423;
 inline constexpr int kMsgDbCannotOpen = 6424;
+// A table or a column a statement names that the database lacks (the file
+// damaged, or of another version): %1 the table; %1 the column; %1 the
+// table, %2 its column.
+inline constexpr int kMsgDbNoTable = 6440;
+inline constexpr int kMsgDbNoColumn = 6441;
+inline constexpr int kMsgDbNoColumnInTable = 6442;
 
 // A database another program holds at the start (%1 PROJECTS or SETTINGS,
 // %2 its file), the choices offered, and the window shown while the program

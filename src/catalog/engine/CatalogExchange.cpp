@@ -142,7 +142,7 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
         // One statement for every row of the sheet.
         QSqlQuery update(settings.Handle());
         if (!update.prepare(sql)) {
-            refused = ErrorText(update.lastError());
+            refused = ErrorText(update);
             return false;
         }
         for (qsizetype r = 0; r < rows.size(); ++r) {
@@ -177,7 +177,7 @@ bool ImportCatalog(Database& settings, const ExchangeChoice& c, const QList<QStr
                 written = update.exec();
             }
             if (ok && !written) {
-                refused = ErrorText(update.lastError());
+                refused = ErrorText(update);
                 return false;
             }
             if (!written) {

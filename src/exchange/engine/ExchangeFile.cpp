@@ -310,7 +310,7 @@ bool RowCopier::Copy(const QString& table, const QSqlRecord& source, const QVari
                                   .arg(Quoted(table), quoted.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     QSqlQuery q(target_.Handle());
     if (!RunBound(q, sql, values))
-        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q.lastError())));
+        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q)));
     if (newId) *newId = q.lastInsertId().toLongLong();
     return true;
 }
@@ -328,7 +328,7 @@ bool RowCopier::Update(const QString& table, const QSqlRecord& source, const QSt
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(Quoted(table), assignments.join(QLatin1Char(',')));
     if (!RunBound(q, sql, values))
-        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q.lastError())));
+        return Fail(messages, RowNotStored(table, rowLabel, ErrorText(q)));
     return true;
 }
 

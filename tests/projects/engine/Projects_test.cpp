@@ -312,6 +312,44 @@ TEST_F(ProjectsFixture, HeaderSaveRefusalsWriteNothing) {
     EXPECT_EQ(state.CurrentProject, -1);
 }
 
+// A table or a column of the header that the database lacks (a file damaged
+// or of another version) is told naming it, in the program's words and the
+// user's language, never in the engine's English; nothing of the header is
+// shown.
+TEST_F(ProjectsFixture, AHeadersTableOrColumnTheDatabaseLacksIsToldByItsName) {
+    const struct {
+        int lang;
+        const char* make;
+        const char* told;
+    } cases[] = {
+        {1, "ALTER TABLE Discounts RENAME TO Discounts_gone",
+         "The table Discounts could not be read: the database has no table Discounts."},
+        {2, "ALTER TABLE Discounts RENAME TO Discounts_gone",
+         "Tabelul Discounts nu a putut fi citit: baza de date nu are tabelul Discounts."},
+        {1, "ALTER TABLE Discounts DROP COLUMN Type",
+         "The table Discounts could not be read: the table Discounts has no column Type."},
+        {2, "ALTER TABLE Discounts DROP COLUMN Type",
+         "Tabelul Discounts nu a putut fi citit: tabelul Discounts nu are coloana Type."},
+    };
+    state.CurrentProject = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.make << ", language " << c.lang);
+        CollectedMessages loadNotes;
+        ASSERT_TRUE(LoadMessages(state.ADOConnection2, c.lang, loadNotes));
+        ASSERT_TRUE(db().Exec("SAVEPOINT older"));
+        ASSERT_TRUE(db().Exec(c.make)) << qPrintable(db().LastError());
+        CollectedMessages told;
+        bool notRead = false;
+        EXPECT_FALSE(LoadProjectHeader(state, told, &notRead).has_value());
+        ASSERT_TRUE(db().Exec("ROLLBACK TO older"));
+        ASSERT_TRUE(db().Exec("RELEASE older"));
+        EXPECT_TRUE(notRead);
+        EXPECT_EQ(told.Texts, QStringList{QString::fromUtf8(c.told)});
+    }
+    CollectedMessages loadNotes;
+    LoadMessages(state.ADOConnection2, 1, loadNotes);
+}
+
 // The cost percentages and amounts are number boxes from 0: a negative or an
 // overflowing value is refused naming the box and nothing is stored; a value
 // stored before the check never blocks a change of another box.

@@ -4,6 +4,7 @@
 // output and no file. Every cause is brought on a copy of the demo databases.
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -77,8 +78,16 @@ protected:
     }
 
     static Outcome Run(const QString& folder, Mode mode, const QString& sheetPosition) {
+        QProcess calc;
+        const QString file = Start(calc, folder, mode, sheetPosition);
+        return Finish(calc, file);
+    }
+
+    // Starts a run of the tool on `folder`; gives the file it would write.
+    static QString Start(QProcess& calc, const QString& folder, Mode mode, const QString& sheetPosition,
+                         const QString& fileName = QStringLiteral("out.pdf")) {
         const QString db1 = folder + QStringLiteral("/db1.mdb");
-        const QString file = folder + QStringLiteral("/out.pdf");
+        const QString file = folder + QLatin1Char('/') + fileName;
         QFile::remove(file);
         QStringList args;
         switch (mode) {
@@ -92,8 +101,11 @@ protected:
                         sheetPosition, file};
                 break;
         }
-        QProcess calc;
         calc.start(QStringLiteral(KESTO_BINARY_DIR "/bin/kesto-calc"), args);
+        return file;
+    }
+
+    static Outcome Finish(QProcess& calc, const QString& file) {
         Outcome o;
         EXPECT_TRUE(calc.waitForFinished(120000));
         o.exitCode = calc.exitStatus() == QProcess::NormalExit ? calc.exitCode() : -1;
@@ -163,12 +175,12 @@ const std::vector<Cause>& Causes() {
          [](Database&, Database& settings, const QString&) {
              ASSERT_TRUE(settings.Exec("ALTER TABLE GEAM RENAME TO GEAM_gone"));
          },
-         kAllModes, "GEAM", "F1", true},
+         kAllModes, "the database has no table GEAM", "F1", true},
         {"the added materials renamed",
          [](Database& projects, Database&, const QString&) {
              ASSERT_TRUE(projects.Exec("ALTER TABLE mat_add RENAME TO mat_add_gone"));
          },
-         kAllModes, "mat_add", "F1", true},
+         kAllModes, "the database has no table mat_add", "F1", true},
         {"a nested position's rows gone and its file a folder",
          [](Database& projects, Database&, const QString& folder) {
              const int32_t a = PositionNumber(projects, "A", true);
@@ -204,27 +216,27 @@ const std::vector<Cause>& Causes() {
          [](Database&, Database& settings, const QString&) {
              ASSERT_TRUE(settings.Exec("ALTER TABLE Opt_Params RENAME TO Opt_Params_gone"));
          },
-         kPlanModes, "Opt_Params", "", false},
+         kPlanModes, "the database has no table Opt_Params", "", false},
         {"the optimising parameters without MinRest",
          [](Database&, Database& settings, const QString&) {
              ASSERT_TRUE(settings.Exec("ALTER TABLE Opt_Params DROP COLUMN MinRest"));
          },
-         kPlanModes, "MinRest", "", false},
+         kPlanModes, "the table Opt_Params has no column MinRest", "", false},
         {"the optimising parameters without Max",
          [](Database&, Database& settings, const QString&) {
              ASSERT_TRUE(settings.Exec("ALTER TABLE Opt_Params DROP COLUMN Max"));
          },
-         kPlanModes, "Max", "", false},
+         kPlanModes, "the table Opt_Params has no column Max", "", false},
         {"the optimising parameters without Step",
          [](Database&, Database& settings, const QString&) {
              ASSERT_TRUE(settings.Exec("ALTER TABLE Opt_Params DROP COLUMN Step"));
          },
-         kPlanModes, "Step", "", false},
+         kPlanModes, "the table Opt_Params has no column Step", "", false},
         {"the stock renamed",
          [](Database& projects, Database&, const QString&) {
              ASSERT_TRUE(projects.Exec("ALTER TABLE Stocks RENAME TO Stocks_gone"));
          },
-         kPlanModes, "Stocks", "", false},
+         kPlanModes, "the database has no table Stocks", "", false},
     };
     return causes;
 }
@@ -265,27 +277,56 @@ TEST_F(CalcToolRun, EachCauseStopsEveryRunItTouches) {
     }
 }
 
+// A database another program holds from the start, the PROJECTS or the
+// SETTINGS one, cannot be read at all: every run says so, in those words,
+// never that tables are missing, and ends 1 with nothing printed nor written,
+// after the one wait a held database is given (about 5 s; the runs go side by
+// side, and the bound is loose: waiting for each table would take ten).
+TEST_F(CalcToolRun, ADatabaseHeldFromTheStartIsToldAsHeldAfterOneWait) {
+    struct HeldRun {
+        QString held;
+        Mode mode;
+        std::unique_ptr<QProcess> calc = std::make_unique<QProcess>();
+        QString file;
+        Outcome o;
+    };
+    std::vector<HeldRun> runs;
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;
+    std::vector<std::unique_ptr<Database>> holders;
+    QElapsedTimer all;
+    all.start();
+    for (const char* held : {"db1.mdb", "db2.mdb"}) {
+        dirs.push_back(Copy());
+        const QString folder = dirs.back()->path();
+        holders.push_back(std::make_unique<Database>(QStringLiteral("calc-tool-holder-%1").arg(held)));
+        ASSERT_TRUE(holders.back()->Open(folder + QLatin1Char('/') + QLatin1String(held)));
+        ASSERT_TRUE(holders.back()->Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holders.back()->LastError());
+        for (const Mode mode : {Mode::List, Mode::Report, Mode::Sheet0}) {
+            runs.push_back(HeldRun{QString::fromLatin1(held), mode});
+            runs.back().file = Start(*runs.back().calc, folder, mode, QStringLiteral("W2"),
+                                     QStringLiteral("out-%1.pdf").arg(int(mode)));
+        }
+    }
+    for (HeldRun& r : runs) r.o = Finish(*r.calc, r.file);
+    const qint64 took = all.elapsed();
+    for (auto& h : holders) ASSERT_TRUE(h->Exec(QStringLiteral("ROLLBACK")));
+    for (const HeldRun& r : runs) {
+        SCOPED_TRACE(testing::Message() << qPrintable(r.held) << " held, " << ModeName(r.mode));
+        EXPECT_EQ(r.o.exitCode, 1);
+        EXPECT_TRUE(r.o.out.isEmpty()) << r.o.out.constData();
+        EXPECT_FALSE(r.o.fileWritten);
+        ASSERT_EQ(r.o.errLines.size(), 1) << qPrintable(r.o.errLines.join('\n'));
+        const QString& told = r.o.errLines[0];
+        EXPECT_TRUE(told.contains(r.held)) << qPrintable(told);
+        EXPECT_TRUE(told.contains(QStringLiteral("another program is using the database"))) << qPrintable(told);
+        EXPECT_FALSE(told.contains(QStringLiteral("lacks"))) << qPrintable(told);
+    }
+    EXPECT_LT(took, 20000) << "the runs waited for the held database more than once";
+}
+
 // With nothing failing every run is done as before; a cause stops only the
 // runs that need what it breaks (the list of materials needs no optimising
 // parameters nor stock).
-// A settings database another program holds from the start cannot be read
-// at all: the tool says so, in those words, never that tables are missing,
-// and ends 1 with nothing printed.
-TEST_F(CalcToolRun, ASettingsDatabaseHeldFromTheStartIsToldAsHeld) {
-    const auto dir = Copy();
-    Database holder(QStringLiteral("calc-tool-holder"));
-    ASSERT_TRUE(holder.Open(dir->path() + QStringLiteral("/db2.mdb")));
-    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE"))) << qPrintable(holder.LastError());
-    const Outcome o = Run(dir->path(), Mode::List, QString());
-    ASSERT_TRUE(holder.Exec(QStringLiteral("COMMIT")));
-    holder.Close();
-    EXPECT_EQ(o.exitCode, 1);
-    EXPECT_TRUE(o.out.isEmpty()) << o.out.constData();
-    ASSERT_EQ(o.errLines.size(), 1) << qPrintable(o.errLines.join('\n'));
-    EXPECT_TRUE(o.errLines[0].contains(QStringLiteral("another program is using the database"))) << qPrintable(o.errLines[0]);
-    EXPECT_FALSE(o.errLines[0].contains(QStringLiteral("lacks"))) << qPrintable(o.errLines[0]);
-}
-
 TEST_F(CalcToolRun, RunsThatNeedNothingFailingAreDone) {
     struct Control {
         const char* what;

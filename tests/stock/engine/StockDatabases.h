@@ -32,14 +32,14 @@ struct StockCall {
     std::function<bool(MessageSink&)> run;
 };
 
-// Each call fails (its table gone) and tells the database's text once.
+// Each call fails (its table gone) and tells once that the database lacks it.
 inline void ExpectEachFailsOnAMissingTable(const std::vector<StockCall>& calls) {
     for (const StockCall& c : calls) {
         SCOPED_TRACE(c.what);
         CollectedMessages told;
         EXPECT_FALSE(c.run(told));
         ASSERT_EQ(told.Texts.size(), 1);
-        EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
+        EXPECT_TRUE(told.Texts[0].contains("the database has no table ")) << qPrintable(told.Texts[0]);
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(StockReportTest, AFailingBarTestEndsTheReportAndTellsWhy) {
     const std::vector<StockRow> rows{Row("PCS", 10, std::nullopt), Row("BAR-M", 3, 6000, "C2")};
     EXPECT_FALSE(BuildStockReport(canvas, settings, rows, [](int id) { return QString::number(id); }, messages));
     ASSERT_EQ(messages.Texts.size(), 1);
-    EXPECT_TRUE(messages.Texts[0].contains("no such table")) << qPrintable(messages.Texts[0]);
+    EXPECT_TRUE(messages.Texts[0].contains("the database has no table Item_Groups")) << qPrintable(messages.Texts[0]);
     EXPECT_TRUE(canvas.IsFinished());
     ASSERT_EQ(canvas.Tables.size(), 1u);
     const ReportTable& t = canvas.Tables[0];

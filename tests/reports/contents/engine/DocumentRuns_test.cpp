@@ -311,7 +311,7 @@ TEST_F(DocumentRuns, AReadThatOnlyNamesDoesNotStopTheOffer) {
         EXPECT_FALSE(o.stopped);
         EXPECT_TRUE(o.finished);
         EXPECT_EQ(o.labels.filter(GetMessage(125)), totals);
-        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Serii", "no such table");
+        test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Serii", test::NoTableCause("serii"));
     });
 }
 

@@ -542,7 +542,7 @@ TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     EXPECT_FALSE(LoadStockBars(projects, told).has_value());
     ASSERT_EQ(told.Texts.size(), 1);
     EXPECT_TRUE(told.Failed);
-    EXPECT_TRUE(told.Texts[0].contains("no such table")) << qPrintable(told.Texts[0]);
+    EXPECT_TRUE(told.Texts[0].contains(test::NoTableCause("Stocks"))) << qPrintable(told.Texts[0]);
     for (auto& r : ctx->Config.r) r.Checked = false;
     ctx->Config.r[5].Checked = true;
     messages = CollectedMessages();
@@ -557,6 +557,6 @@ TEST_F(ProjectReport, TheStockBarsAreTheBalancesWithPiecesAndALength) {
     EXPECT_TRUE(messages.Failed);
     ASSERT_EQ(messages.Texts.size(), 1) << qPrintable(messages.Texts.join('|'));
     EXPECT_TRUE(messages.Texts[0].contains("Stocks")) << qPrintable(messages.Texts[0]);
-    EXPECT_TRUE(messages.Texts[0].contains("no such table")) << qPrintable(messages.Texts[0]);
-    test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Stocks", "no such table");
+    EXPECT_TRUE(messages.Texts[0].contains(test::NoTableCause("Stocks"))) << qPrintable(messages.Texts[0]);
+    test::ExpectToldOnceAsNotRead(messages.Texts, kMsgTableNotRead, "Stocks", test::NoTableCause("Stocks"));
 }
