@@ -1,0 +1,138 @@
+// The start with a database another program holds, on the tests' own
+// desktop: the waiting notice's text is on the screen while the start waits,
+// before its question comes; the question opens centred, wholly on the
+// screen, with its title bar.
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/Main.h"
+#include "app/Startup.h"
+#include "app/engine/AppState.h"
+#include "app/engine/Config.h"
+#include "app/engine/Messages.h"
+#include "platform/Database.h"
+#include "platform/MessageSink.h"
+#include "platform/SettingsStore.h"
+#include "platform/widgets/WidgetDialogs.h"
+#include "support/Poller.h"
+#include "support/TestSupport.h"
+#include "support/WaitNotice.h"
+#include "support/WindowManager.h"
+#include "windowmanager/OnTheDesktop.h"
+
+using namespace kesto;
+using namespace kesto::test;
+
+namespace {
+
+// The program's own dialogs, noting what the waiting notice showed on the
+// screen by the time the question of choices is asked.
+class NotingDialogs : public WidgetDialogs {
+public:
+    const NoticesPainted* painted = nullptr;
+    QStringList paintedBeforeTheQuestion;
+    int questions = 0;
+    int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override {
+        if (questions++ == 0 && painted) paintedBeforeTheQuestion = painted->texts;
+        return WidgetDialogs::AskChoice(text, caption, choices, icon);
+    }
+};
+
+struct HeldAtStart : ::testing::Test {
+    ProgramFolder dir;
+    NotingDialogs dialogs;
+    MemorySettings settings;
+    std::unique_ptr<Database> holder;
+    QByteArray savedLang;
+    int savedWait = 0;
+
+    void SetUp() override {
+        savedLang = qgetenv("KESTO_LANG");
+        // Long enough for the notice to show, short for the test.
+        savedWait = SetBusyWaitMs(1200);
+    }
+    void TearDown() override {
+        if (holder) holder->Exec(QStringLiteral("ROLLBACK"));
+        holder.reset();
+        SetBusyWaitMs(savedWait);
+        if (savedLang.isNull())
+            qunsetenv("KESTO_LANG");
+        else
+            qputenv("KESTO_LANG", savedLang);
+        StartupAborted = false;
+    }
+};
+
+TEST_F(HeldAtStart, TheWaitIsOnTheScreenAndTheQuestionOpensCentredWhollyOnIt) {
+    const struct {
+        AppState::Which which;
+        int lang;
+    } cases[] = {{AppState::Which::Projects, 1}, {AppState::Which::Settings, 2}};
+    for (const auto& c : cases) {
+        const bool projects = c.which == AppState::Which::Projects;
+        SCOPED_TRACE(testing::Message() << (projects ? "PROJECTS" : "SETTINGS") << " held, language " << c.lang);
+        QDir(dir.Path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.Path()));
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        const QString held = dir.File(projects ? "db1.mdb" : "db2.mdb");
+        ConfigRecord config;
+        config.LangId = c.lang;
+        config.ProjectsDbPath = dir.File("db1.mdb");
+        config.SettingsDbPath = dir.File("db2.mdb");
+        CollectedMessages configNotes;
+        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
+        qputenv("KESTO_LANG", QByteArray::number(c.lang));
+        holder = std::make_unique<Database>(QStringLiteral("held-on-the-desktop"));
+        ASSERT_TRUE(holder->Open(held));
+        ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        const NoticesPainted painted;
+        dialogs.painted = &painted;
+        dialogs.questions = 0;
+        dialogs.paintedBeforeTheQuestion.clear();
+        // The question, once the window manager has placed it: where it
+        // lies, then Cancel.
+        QRect frame, screen;
+        Poller look([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return false;
+            EXPECT_TRUE(WaitUntilSteady([&] { return Placed(box); })) << "the question is not shown: " << Stack();
+            frame = FrameOnScreen(Id(box));
+            screen = box->screen()->availableGeometry();
+            box->reject();
+            return true;
+        });
+        ProgramEnvironment env;
+        env.appDir = dir.Path();
+        env.dialogs = &dialogs;
+        env.settings = &settings;
+        EXPECT_EQ(RunProgramIn(env), kExitStartupFailed);
+        holder->Exec(QStringLiteral("ROLLBACK"));
+        holder.reset();
+
+        EXPECT_EQ(dialogs.questions, 1);
+        // Painted while the start waited, before the question: the start's
+        // messages are not loaded yet, so in the program's English.
+        EXPECT_TRUE(dialogs.paintedBeforeTheQuestion.contains(
+            QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(held)))
+            << qPrintable(dialogs.paintedBeforeTheQuestion.join('|'));
+        // Wholly on the screen, its title bar too, and centred on it (no
+        // window of the program is shown yet).
+        EXPECT_TRUE(screen.contains(frame)) << "the question at " << testing::PrintToString(frame) << " on "
+                                            << testing::PrintToString(screen);
+        EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 4) << testing::PrintToString(frame);
+        EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 40) << testing::PrintToString(frame);
+    }
+}
+
+}  // namespace
