@@ -1,6 +1,7 @@
 // The start-up form asks for a database that could not be connected: the
 // message, the file choice, the database's own reason for a file that is not
-// it, and the configuration written with the chosen file.
+// it, and the configuration written with the chosen file; a database another
+// program holds, and the waiting notice that shows such waits for the run.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -480,6 +481,36 @@ TEST_F(HeldDatabaseAtStart, AWaitOfAFormShowsTheNoticeInTheUsersLanguage) {
             << qPrintable(painted.texts.join('|'));
         EXPECT_FALSE(noticeUpAfter);
     }
+}
+
+// Waits in a row, with no turn of the event loop between them (the reads of
+// one form): each is shown on the screen while it lasts, and gone once it is
+// over.
+TEST(DatabaseWaitsShown, EachWaitInARowIsShownWhileItLasts) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb();
+    Database db(QStringLiteral("waits-in-a-row"));
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    Database holder(QStringLiteral("waits-in-a-row-holder"));
+    ASSERT_TRUE(holder.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    // Long enough for the notice to show, short for the test.
+    const int savedWait = SetBusyWaitMs(1200);
+    const test::NoticesPainted painted;
+    QList<bool> upAfter;
+    {
+        const DatabaseWaitsShown shown;
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_FALSE(db.Scalar(QStringLiteral("SELECT count(*) FROM Languages")));
+            upAfter << (DatabaseWaitNotice() != nullptr);
+        }
+    }
+    SetBusyWaitMs(savedWait);
+    holder.Exec(QStringLiteral("ROLLBACK"));
+    const QString notice =
+        QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(dir.File("db2.mdb"));
+    EXPECT_EQ(painted.texts.join('\n').toStdString(), QStringList({notice, notice, notice}).join('\n').toStdString());
+    EXPECT_EQ(upAfter, QList<bool>({false, false, false}));
 }
 
 }  // namespace

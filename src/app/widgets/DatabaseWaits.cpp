@@ -103,6 +103,9 @@ void ShowDatabaseWait(const QString& path, bool waiting) {
                           .arg(path));
     g_notice->adjustSize();
     CentreOnScreen(g_notice);
+    // Counted before it is painted: the painting runs the hiding queued for
+    // an earlier showing.
+    const int showing = ++g_shown;
     g_notice->painted = false;
     g_notice->show();
     g_notice->raise();
@@ -110,7 +113,6 @@ void ShowDatabaseWait(const QString& path, bool waiting) {
     // Every wait is over by the time the program is back in its event loop
     // (its statements run in it, one at a time): the notice goes then at the
     // latest.
-    const int showing = ++g_shown;
     QMetaObject::invokeMethod(
         g_notice,
         [showing] {
