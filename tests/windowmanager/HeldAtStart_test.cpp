@@ -1,12 +1,14 @@
 // The start with a database another program holds, on the tests' own
 // desktop: the waiting notice's text is on the screen while the start waits,
 // before its question comes; the question opens centred, wholly on the
-// screen, with its title bar.
+// screen, with its title bar. The notice itself, at any wait: centred, in
+// front of the program's windows, and it leaves the keys where they are.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "app/engine/AppState.h"
 #include "app/engine/Config.h"
 #include "app/engine/Messages.h"
+#include "app/widgets/DatabaseWaits.h"
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
@@ -133,6 +136,42 @@ TEST_F(HeldAtStart, TheWaitIsOnTheScreenAndTheQuestionOpensCentredWhollyOnIt) {
         EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 4) << testing::PrintToString(frame);
         EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 40) << testing::PrintToString(frame);
     }
+}
+
+TEST_F(HeldAtStart, TheNoticeIsCentredInFrontOfTheProgramAndLeavesTheKeysWithAnotherProgram) {
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("Kesto"));
+    main.setGeometry(60, 60, 900, 700);
+    main.show();
+    ASSERT_TRUE(WaitUntil([&] { return Mapped(&main); })) << Stack();
+    OtherProgramWindow other(QStringLiteral("Another program"));
+    other.Activate();
+    ASSERT_TRUE(WaitUntil([&] { return ActiveXWindow() == other.Id(); })) << Stack();
+
+    // A wait as the database tells it; the program's events do not run
+    // while it lasts.
+    const DatabaseWaitsShown shown;
+    const BusyNotice tell = SetBusyNotice(nullptr);
+    SetBusyNotice(tell);
+    ASSERT_TRUE(tell);
+    const QString path = dir.File("db2.mdb");
+    tell(path, true);
+    QWidget* notice = DatabaseWaitNotice();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(WindowManagerHandledAll()) << Stack();
+    EXPECT_TRUE(Mapped(notice)) << Stack();
+    EXPECT_EQ(ActiveXWindow(), other.Id()) << "the keys went from the other program: " << Stack();
+    EXPECT_GT(StackIndex(Id(notice)), StackIndex(Id(&main))) << Stack();
+    const QRect frame = FrameOnScreen(Id(notice));
+    const QRect screen = notice->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << testing::PrintToString(frame);
+    EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), 4) << testing::PrintToString(frame);
+    EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), 40) << testing::PrintToString(frame);
+
+    // The wait over: gone.
+    tell(path, false);
+    EXPECT_FALSE(DatabaseWaitNotice());
+    EXPECT_TRUE(WaitUntil([&] { return !Mapped(notice); })) << Stack();
 }
 
 }  // namespace
