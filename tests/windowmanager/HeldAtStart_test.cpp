@@ -24,6 +24,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/SettingsStore.h"
+#include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "support/Poller.h"
 #include "support/TestSupport.h"
@@ -172,6 +173,35 @@ TEST_F(HeldAtStart, TheNoticeIsCentredInFrontOfTheProgramAndLeavesTheKeysWithAno
     tell(path, false);
     EXPECT_FALSE(DatabaseWaitNotice());
     EXPECT_TRUE(WaitUntil([&] { return !Mapped(notice); })) << Stack();
+}
+
+// A question over a small window in the screen's corner (as the notice was
+// once): centred on it as far as the screen allows, its title bar on the
+// screen too.
+TEST_F(HeldAtStart, AQuestionOverAWindowInTheScreensCornerKeepsItsTitleBarOnTheScreen) {
+    WidgetDialogs real;
+    const ScopedDialogs use(real);
+    QWidget corner;
+    corner.setWindowTitle(QStringLiteral("Kesto"));
+    corner.resize(160, 40);
+    corner.show();
+    ASSERT_TRUE(WaitUntilSteady([&] { return Mapped(&corner) && Framed(Id(&corner)); })) << Stack();
+    corner.move(corner.screen()->availableGeometry().topLeft() + QPoint(0, FrameMargins({&corner}).top()));
+    ASSERT_TRUE(WaitUntilSteady([&] { return InsideOnScreen(Id(&corner)) == corner.geometry(); })) << Stack();
+    QRect frame, screen;
+    Poller look([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return false;
+        EXPECT_TRUE(WaitUntilSteady([&] { return Placed(box); })) << "the question is not shown: " << Stack();
+        frame = FrameOnScreen(Id(box));
+        screen = box->screen()->availableGeometry();
+        box->reject();
+        return true;
+    });
+    Dialogs().AskYesNo(QStringLiteral("Wait for it again, or choose another file?"), QStringLiteral("Kesto"),
+                       MsgIcon::Warning);
+    EXPECT_TRUE(screen.contains(frame)) << "the question at " << testing::PrintToString(frame) << " on "
+                                        << testing::PrintToString(screen);
 }
 
 }  // namespace
