@@ -3,7 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QLabel>
-#include <QPointer>
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
@@ -103,8 +102,8 @@ void ShowDatabaseWait(const QString& path, bool waiting) {
                           .arg(path));
     g_notice->adjustSize();
     CentreOnScreen(g_notice);
-    // Counted before it is painted: the painting runs the hiding queued for
-    // an earlier showing.
+    // Counted before it is painted: painting it runs the hiding queued for an
+    // earlier showing, which must leave this one alone.
     const int showing = ++g_shown;
     g_notice->painted = false;
     g_notice->show();
