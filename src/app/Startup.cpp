@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QThread>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "app/engine/AppState.h"
@@ -17,6 +17,7 @@
 #include "app/engine/FileCause.h"
 #include "app/engine/Messages.h"
 #include "app/Splash.h"
+#include "app/widgets/DatabaseWaits.h"
 #include "app/widgets/SharedPrinter.h"
 #include "designer/Windowdoor2.h"
 #include "dialogs/pickers/Selectprofile.h"
@@ -32,10 +33,13 @@ namespace kesto {
 
 namespace {
 
-// A database another program holds: said so, and waited for again as long as
-// the user asks. True once it is connected; false when the user would rather
-// choose another file (`cancelled` false) or stop (`cancelled` true).
-bool WaitForHeldDatabase(AppState& state, AppState::Which which, bool& cancelled) {
+// A database another program holds (the configured file, or the one the user
+// chose, `chosen`): said so, and waited for again as long as the user asks.
+// True once it is connected; false when the user would rather choose another
+// file (`cancelled` false), stops (`cancelled` true), or the file fails
+// otherwise (a chosen one saying why in `told`).
+bool WaitForHeldDatabase(AppState& state, AppState::Which which, const std::optional<QString>& chosen,
+                         CollectedMessages& told, bool& cancelled) {
     const bool projects = which == AppState::Which::Projects;
     Database& db = projects ? state.ADOConnection1 : state.ADOConnection2;
     cancelled = false;
@@ -55,61 +59,43 @@ bool WaitForHeldDatabase(AppState& state, AppState::Which which, bool& cancelled
             return false;
         }
         if (choice == 1) return false;
-        if (projects ? state.ConnectProjectsDb() : state.ConnectSettingsDb()) return true;
+        told.Texts.clear();
+        if (chosen ? state.ConnectChosenDb(which, *chosen, told)
+                   : (projects ? state.ConnectProjectsDb() : state.ConnectSettingsDb()))
+            return true;
     }
     return false;
 }
-
-// The window that says the program waits for a database another program
-// holds; it stays until the start-up's questions are over.
-QLabel* g_waitNotice = nullptr;
-
-void ShowDatabaseWait(const QString& path, bool waiting) {
-    if (!waiting) return;
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    if (!g_waitNotice) {
-        g_waitNotice = new QLabel();
-        g_waitNotice->setWindowTitle(QStringLiteral("Kesto"));
-        g_waitNotice->setMargin(24);
-    }
-    g_waitNotice->setText(GetMessageOr(kMsgStartWaitingForDb,
-                                       QStringLiteral("The database \"%1\" is in use by another program: "
-                                                      "waiting for it..."))
-                              .arg(path));
-    g_waitNotice->show();
-    g_waitNotice->raise();
-    // Painted, while nothing the user does is taken in the middle of a statement.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// Shows the waits of the start-up for its scope.
-class StartupWaitsShown {
-public:
-    StartupWaitsShown() : prev_(SetBusyNotice(&ShowDatabaseWait)) {}
-    ~StartupWaitsShown() {
-        SetBusyNotice(prev_);
-        delete g_waitNotice;
-        g_waitNotice = nullptr;
-    }
-
-private:
-    BusyNotice prev_;
-};
 
 }  // namespace
 
 bool AskForDatabase(AppState& state, AppState::Which which) {
     const bool projects = which == AppState::Which::Projects;
-    bool cancelled = false;
-    if (WaitForHeldDatabase(state, which, cancelled)) return true;
-    if (cancelled) return false;
-    if ((projects ? state.ADOConnection1 : state.ADOConnection2).LastCause() != DatabaseCause::InUse)
-        Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
-                                   : QStringLiteral("Cannot find the SETTINGS database!"));
-    const auto chosen = Dialogs().ChooseOpenFile(projects ? QStringLiteral("Select the PROJECTS database...")
-                                                          : QStringLiteral("Select the SETTINGS database..."),
-                                                 QStringLiteral("Database files (*.mdb)|*.mdb"));
-    return chosen && state.ConnectChosenDb(which, *chosen, DialogsSink());
+    const Database& db = projects ? state.ADOConnection1 : state.ADOConnection2;
+    // The file the user chose, once one is: held as well, it is asked about
+    // as the configured one was.
+    std::optional<QString> chosen;
+    CollectedMessages told;
+    for (;;) {
+        bool cancelled = false;
+        if (WaitForHeldDatabase(state, which, chosen, told, cancelled)) return true;
+        if (cancelled) return false;
+        if (db.LastCause() != DatabaseCause::InUse) {
+            // A chosen file that is not the database: its own reason.
+            if (chosen) {
+                for (const QString& text : told.Texts) DialogsSink().Message(text, MsgIcon::Error);
+                return false;
+            }
+            Dialogs().Message(projects ? QStringLiteral("Cannot find the PROJECTS database!")
+                                       : QStringLiteral("Cannot find the SETTINGS database!"));
+        }
+        chosen = Dialogs().ChooseOpenFile(projects ? QStringLiteral("Select the PROJECTS database...")
+                                                   : QStringLiteral("Select the SETTINGS database..."),
+                                          QStringLiteral("Database files (*.mdb)|*.mdb"));
+        if (!chosen) return false;
+        told.Texts.clear();
+        if (state.ConnectChosenDb(which, *chosen, told)) return true;
+    }
 }
 
 bool AskForMissingDatabases(AppState& state) {
@@ -167,6 +153,9 @@ public:
         prevDialogs_ = SetDialogs(dialogs_);
         prevSettings_ = SetSettings(settings_);
         prevApp_ = SetApp(&state_);
+        // Any wait for a database another program holds is shown, from the
+        // start's first statement to the end's last.
+        waitsShown_ = std::make_unique<DatabaseWaitsShown>();
     }
     ~Program() {
         if (StartupFinished) FreeExpandedSets();
@@ -180,6 +169,7 @@ public:
         SetSettings(prevSettings_);
         SetDialogs(prevDialogs_);
         SetSharedPrinter(prevPrinter_);
+        waitsShown_.reset();
     }
     AppState& State() { return state_; }
     // The main window answers what the forms ask of it, for the whole run.
@@ -189,6 +179,7 @@ public:
     }
 
 private:
+    std::unique_ptr<DatabaseWaitsShown> waitsShown_;
     std::unique_ptr<QPrinter> printer_;
     QPrinter* prevPrinter_ = nullptr;
     std::unique_ptr<WidgetDialogs> widgetDialogs_;
@@ -227,11 +218,8 @@ int RunProgramIn(const ProgramEnvironment& env) {
 
     try {
         AppState& state = program.State();
-        {
-            const StartupWaitsShown waitsShown;
-            state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
-            configKept = AskForMissingDatabases(state);
-        }
+        state.FormCreate(env.appDir.isEmpty() ? QCoreApplication::applicationDirPath() : env.appDir);
+        configKept = AskForMissingDatabases(state);
         CreateStartupForms(state);
         program.InstallMain(F_Main);
 

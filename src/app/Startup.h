@@ -17,8 +17,10 @@ class WDPosition;
 
 // A database that could not be connected: says so ("Cannot find the PROJECTS
 // database!"), asks for the file and connects it; the database's own reason is
-// shown when the chosen file is not that database. False when it stays
-// unconnected (cancelled or refused).
+// shown when the chosen file is not that database. One that another program
+// holds, the configured file or the chosen one, is asked about instead (wait
+// for it again, or choose another file) for as long as it is held. False when
+// it stays unconnected (cancelled or refused).
 bool AskForDatabase(AppState& state, AppState::Which which);
 // After AppState::FormCreate: asks for each database it could not connect, the
 // PROJECTS one first, and finishes the start with the files chosen.

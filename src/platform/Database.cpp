@@ -277,6 +277,9 @@ QMutex g_busyLock;
 QHash<QString, int> g_givenUp;
 QSet<QString> g_toldWaiting;
 QPointer<QAbstractEventDispatcher> g_watchedLoop;
+// Set while the notice of a wait is being shown: the window system's events
+// it runs to show it are no return to the event loop.
+bool g_showingNotice = false;
 
 void TellWaitOverFor(const QString& path) {
     {
@@ -288,6 +291,7 @@ void TellWaitOverFor(const QString& path) {
 
 // Back in an event loop: the actions of that loop's level and above are over.
 void BackInEventLoop() {
+    if (g_showingNotice) return;
     const int level = QThread::currentThread()->loopLevel();
     QStringList told;
     {
@@ -360,7 +364,9 @@ int Database::BusyWait(void* self, int count) {
             g_toldWaiting.insert(path);
         }
         db->toldWaiting_ = true;
+        g_showingNotice = true;
         g_busyNotice(path, true);
+        g_showingNotice = false;
     }
     sqlite3_sleep(kBusyStepMs);
     return 1;

@@ -1,6 +1,7 @@
 // The start-up form asks for a database that could not be connected: the
 // message, the file choice, the database's own reason for a file that is not
-// it, and the configuration written with the chosen file.
+// it, and the configuration written with the chosen file; a database another
+// program holds, and the waiting notice that shows such waits for the run.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include "support/ProgramRun.h"
 #include "support/DatabaseFaults.h"
 #include "support/TestSupport.h"
+#include "support/WaitNotice.h"
 
 using namespace kesto;
 
@@ -163,15 +165,17 @@ TEST_F(StartupQuestions, AChosenDatabaseKeptLeavesNothingToTell) {
 // database once both are connected), so they are in the program's English.
 
 // Scripted dialogs that note, when the start asks its question of choices,
-// the waiting windows then on screen, and run the test's step (the holder
-// letting go).
+// what the waiting notice showed on the screen by then and whether it is
+// still shown, and run the test's step (the holder letting go).
 class HeldDatabaseDialogs : public ScriptedDialogs {
 public:
     std::function<void()> onChoice;
+    const test::NoticesPainted* painted = nullptr;
     QStringList noticesShown;
+    int noticeUpAtAQuestion = 0;
     int AskChoice(const QString& text, const QString& caption, const QStringList& choices, MsgIcon icon) override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisible()) noticesShown << label->text();
+        if (painted) noticesShown = painted->texts;
+        if (DatabaseWaitNotice()) ++noticeUpAtAQuestion;
         if (onChoice) onChoice();
         return ScriptedDialogs::AskChoice(text, caption, choices, icon);
     }
@@ -192,6 +196,7 @@ struct HeldDatabaseAtStart : ::testing::Test {
         savedWait = SetBusyWaitMs(1200);
     }
     void TearDown() override {
+        LetGo();
         SetBusyWaitMs(savedWait);
         UseMessageTable(savedMessages);
         if (savedLang.isNull())
@@ -206,6 +211,49 @@ struct HeldDatabaseAtStart : ::testing::Test {
         env.dialogs = &dialogs;
         env.settings = &settings;
         return RunProgramIn(env);
+    }
+
+    // The other program's connection, holding the database in an exclusive
+    // transaction; the test's step lets go (LetGo).
+    std::unique_ptr<Database> holder;
+    ConfigRecord configured;
+
+    // A fresh program folder with both default files, and the database of
+    // `which` configured under another name and held by another program, in
+    // language `lang`: the held file (empty when it could not be made).
+    QString Prepare(AppState::Which which, int lang) {
+        const bool projects = which == AppState::Which::Projects;
+        holder.reset();
+        // Each case a run of the program of its own (a database it gave up
+        // waiting for is waited for again once it is back in an event loop).
+        test::BackInTheEventLoop();
+        QDir(dir.Path()).removeRecursively();
+        if (!QDir().mkpath(dir.Path())) return {};
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        // Both default files, and the held one configured under another name.
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        const QString held = dir.File(projects ? "mine1.mdb" : "mine2.mdb");
+        if (projects)
+            dir.MakeProjectsDb(QStringLiteral("mine1.mdb"));
+        else
+            dir.MakeSettingsDb(QStringLiteral("mine2.mdb"));
+        configured = ConfigRecord();
+        configured.LangId = lang;
+        configured.ProjectsDbPath = projects ? held : dir.File("db1.mdb");
+        configured.SettingsDbPath = projects ? dir.File("db2.mdb") : held;
+        CollectedMessages configNotes;
+        if (!WriteConfigFile(dir.File("kesto.cfg"), configured, configNotes)) return {};
+        qputenv("KESTO_LANG", QByteArray::number(lang));
+        UseMessageTable({});  // a program just started has no messages loaded
+
+        holder = std::make_unique<Database>(QStringLiteral("held-at-start"));
+        if (!holder->Open(held) || !holder->Exec(QStringLiteral("BEGIN EXCLUSIVE"))) return {};
+        return held;
+    }
+    void LetGo() {
+        if (holder) holder->Exec(QStringLiteral("ROLLBACK"));
+        holder.reset();
     }
 };
 
@@ -227,39 +275,18 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
         const QString name = projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS");
         SCOPED_TRACE(testing::Message() << qPrintable(name) << " held, language " << c.lang << ", answer "
                                         << c.answer << " after " << c.stillHeld);
-        // Each case a run of the program of its own (a database it gave up
-        // waiting for is waited for again once it is back in an event loop).
-        test::BackInTheEventLoop();
-        QDir(dir.Path()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir.Path()));
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
-        // Both default files, and the held one configured under another name.
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        const QString held = dir.File(projects ? "mine1.mdb" : "mine2.mdb");
-        if (projects)
-            dir.MakeProjectsDb(QStringLiteral("mine1.mdb"));
-        else
-            dir.MakeSettingsDb(QStringLiteral("mine2.mdb"));
-        ConfigRecord config;
-        config.LangId = c.lang;
-        config.ProjectsDbPath = projects ? held : dir.File("db1.mdb");
-        config.SettingsDbPath = projects ? dir.File("db2.mdb") : held;
-        CollectedMessages configNotes;
-        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
-        qputenv("KESTO_LANG", QByteArray::number(c.lang));
-        UseMessageTable({});  // a program just started has no messages loaded
-
-        auto holder = std::make_unique<Database>(QStringLiteral("held-at-start"));
-        ASSERT_TRUE(holder->Open(held));
-        ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        const QString held = Prepare(c.which, c.lang);
+        ASSERT_FALSE(held.isEmpty());
+        const ConfigRecord config = configured;
         dialogs.Clear();
         dialogs.noticesShown.clear();
+        dialogs.noticeUpAtAQuestion = 0;
+        const test::NoticesPainted painted;
+        dialogs.painted = &painted;
         int questions = 0;
         dialogs.onChoice = [&] {
             if (questions++ < c.stillHeld || c.answer != 0) return;
-            holder->Exec(QStringLiteral("ROLLBACK"));
-            holder.reset();
+            LetGo();
         };
         for (int i = 0; i < c.stillHeld; ++i) dialogs.AnswerChoice(0);
         dialogs.AnswerChoice(c.answer);
@@ -273,7 +300,7 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
             return true;
         });
         const int code = Run();
-        holder.reset();
+        LetGo();
 
         // Told that the database is in use, naming it and its file, before
         // any file is offered; never that it cannot be found.
@@ -294,10 +321,12 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
             EXPECT_NE(asked.kind, "open") << "no file chooser for a database that is there";
             EXPECT_FALSE(asked.text.startsWith("Cannot find")) << qPrintable(asked.text);
         }
-        // The wait was shown while it lasted, naming the file.
+        // The wait was shown while it lasted, naming the file, and was gone
+        // once it was over.
         EXPECT_TRUE(dialogs.noticesShown.contains(
             QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(held)))
             << qPrintable(dialogs.noticesShown.join('|'));
+        EXPECT_EQ(dialogs.noticeUpAtAQuestion, 0);
 
         if (c.answer == 0) {
             // Waited for again once let go: the program opens with the file
@@ -319,6 +348,173 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
             EXPECT_EQ(after.SettingsDbPath, config.SettingsDbPath);
         }
     }
+}
+
+// "Choose another file": the file chooser is offered, the file chosen is
+// used and kept in "kesto.cfg"; a chosen file that is held as well (the same
+// one, still held) is asked about as the first was, and waited for again.
+TEST_F(HeldDatabaseAtStart, ChooseAnotherFileOffersTheChooserAndAChosenHeldFileIsAskedAbout) {
+    const struct {
+        AppState::Which which;
+        int lang;
+        bool theHeldOne;  // the file chosen is the held one, still held; else another, free
+    } cases[] = {
+        {AppState::Which::Projects, 1, false}, {AppState::Which::Projects, 2, false},
+        {AppState::Which::Settings, 1, false}, {AppState::Which::Settings, 2, false},
+        {AppState::Which::Projects, 1, true},  {AppState::Which::Projects, 2, true},
+        {AppState::Which::Settings, 1, true},  {AppState::Which::Settings, 2, true},
+    };
+    for (const auto& c : cases) {
+        const bool projects = c.which == AppState::Which::Projects;
+        const QString name = projects ? QStringLiteral("PROJECTS") : QStringLiteral("SETTINGS");
+        SCOPED_TRACE(testing::Message() << qPrintable(name) << " held, language " << c.lang << ", choosing "
+                                        << (c.theHeldOne ? "the held file" : "another file"));
+        const QString held = Prepare(c.which, c.lang);
+        ASSERT_FALSE(held.isEmpty());
+        QString chosen = held;
+        if (!c.theHeldOne) {
+            chosen = dir.File(projects ? "other1.mdb" : "other2.mdb");
+            if (projects)
+                dir.MakeProjectsDb(QStringLiteral("other1.mdb"));
+            else
+                dir.MakeSettingsDb(QStringLiteral("other2.mdb"));
+        }
+        dialogs.Clear();
+        dialogs.noticeUpAtAQuestion = 0;
+        const test::NoticesPainted painted;
+        dialogs.painted = &painted;
+        int questions = 0;
+        // The held file, chosen again, is let go at the question about it.
+        dialogs.onChoice = [&] {
+            if (++questions == 2) LetGo();
+        };
+        dialogs.AnswerChoice(1);
+        dialogs.AnswerFile(chosen);
+        if (c.theHeldOne) dialogs.AnswerChoice(0);
+
+        QString openedWith, configuredPath;
+        test::Poller driver([&] {
+            if (!test::MainWindowUp()) return false;
+            openedWith = (projects ? App().ADOConnection1 : App().ADOConnection2).Path();
+            configuredPath = projects ? App().ProjectsDbPath : App().SettingsDbPath;
+            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+            return true;
+        });
+        const int code = Run();
+        LetGo();
+
+        // The question, the chooser, and (the held file chosen) the same
+        // question about it again; never that the database cannot be found.
+        const QString question =
+            QStringLiteral("The %1 database \"%2\" is in use by another program. Kesto waited for it a few "
+                           "seconds: wait for it again, or choose another file?")
+                .arg(name, held);
+        QStringList asked;
+        for (const auto& a : dialogs.Log()) {
+            asked << a.kind + ": " + (a.kind == "open" ? a.caption : a.text);
+            EXPECT_FALSE(a.text.startsWith("Cannot find")) << qPrintable(a.text);
+        }
+        QStringList expected{"choice: " + question, QStringLiteral("open: Select the %1 database...").arg(name)};
+        if (c.theHeldOne) expected << "choice: " + question;
+        EXPECT_EQ(asked.join('\n').toStdString(), expected.join('\n').toStdString());
+        // Each wait was shown while it lasted, and was gone once it was over.
+        EXPECT_TRUE(dialogs.noticesShown.contains(
+            QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(held)))
+            << qPrintable(dialogs.noticesShown.join('|'));
+        EXPECT_EQ(dialogs.noticeUpAtAQuestion, 0);
+
+        // The program opens with the file chosen, kept for the next start.
+        EXPECT_EQ(code, kExitOk);
+        EXPECT_EQ(openedWith.toStdString(), chosen.toStdString());
+        EXPECT_EQ(configuredPath.toStdString(), chosen.toStdString());
+        ConfigRecord after;
+        ASSERT_TRUE(ReadConfigFile(dir.File("kesto.cfg"), after));
+        EXPECT_EQ((projects ? after.ProjectsDbPath : after.SettingsDbPath).toStdString(), chosen.toStdString());
+    }
+}
+
+// The waiting notice serves the whole run, not the start alone: a form that
+// waits for a database another program holds shows it, in the user's
+// language, and it goes once the wait is over.
+TEST_F(HeldDatabaseAtStart, AWaitOfAFormShowsTheNoticeInTheUsersLanguage) {
+    const struct {
+        int lang;
+        const char* notice;
+    } cases[] = {
+        {1, "The database \"%1\" is in use by another program: waiting for it..."},
+        {2, "Baza de date \"%1\" este folosita de un alt program: se asteapta eliberarea ei..."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.lang);
+        QDir(dir.Path()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.Path()));
+        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
+        dir.MakeProjectsDb();
+        dir.MakeSettingsDb();
+        ConfigRecord config;
+        config.LangId = c.lang;
+        config.ProjectsDbPath = dir.File("db1.mdb");
+        config.SettingsDbPath = dir.File("db2.mdb");
+        CollectedMessages configNotes;
+        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
+        qputenv("KESTO_LANG", QByteArray::number(c.lang));
+        dialogs.Clear();
+        const test::NoticesPainted painted;
+
+        // Data > Items with the SETTINGS database held; then, once the
+        // program is back in its event loop, the end.
+        bool opened = false, held = false, noticeUpAfter = true;
+        test::Poller driver([&] {
+            if (!test::MainWindowUp()) return false;
+            if (!opened) {
+                opened = true;
+                holder = std::make_unique<Database>(QStringLiteral("held-in-the-run"));
+                held = holder->Open(App().SettingsDbPath) && holder->Exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                if (QAction* items = F_Main->findChild<QAction*>(QStringLiteral("Items1"))) items->trigger();
+                LetGo();
+                return false;
+            }
+            noticeUpAfter = DatabaseWaitNotice() != nullptr;
+            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+            return true;
+        });
+        EXPECT_EQ(Run(), kExitOk);
+        LetGo();
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(painted.texts.contains(QString::fromUtf8(c.notice).arg(dir.File("db2.mdb"))))
+            << qPrintable(painted.texts.join('|'));
+        EXPECT_FALSE(noticeUpAfter);
+    }
+}
+
+// Waits in a row, with no turn of the event loop between them (the reads of
+// one form): each is shown on the screen while it lasts, and gone once it is
+// over.
+TEST(DatabaseWaitsShown, EachWaitInARowIsShownWhileItLasts) {
+    test::ProgramFolder dir;
+    dir.MakeSettingsDb();
+    Database db(QStringLiteral("waits-in-a-row"));
+    ASSERT_TRUE(db.Open(dir.File("db2.mdb")));
+    Database holder(QStringLiteral("waits-in-a-row-holder"));
+    ASSERT_TRUE(holder.Open(dir.File("db2.mdb")));
+    ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    // Long enough for the notice to show, short for the test.
+    const int savedWait = SetBusyWaitMs(1200);
+    const test::NoticesPainted painted;
+    QList<bool> upAfter;
+    {
+        const DatabaseWaitsShown shown;
+        for (int read = 0; read < 3; ++read) {
+            EXPECT_FALSE(db.Scalar(QStringLiteral("SELECT count(*) FROM Languages")));
+            upAfter << (DatabaseWaitNotice() != nullptr);
+        }
+    }
+    SetBusyWaitMs(savedWait);
+    holder.Exec(QStringLiteral("ROLLBACK"));
+    const QString notice =
+        QStringLiteral("The database \"%1\" is in use by another program: waiting for it...").arg(dir.File("db2.mdb"));
+    EXPECT_EQ(painted.texts.join('\n').toStdString(), QStringList({notice, notice, notice}).join('\n').toStdString());
+    EXPECT_EQ(upAfter, QList<bool>({false, false, false}));
 }
 
 }  // namespace

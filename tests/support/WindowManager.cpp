@@ -303,8 +303,9 @@ namespace {
 
 // Asks the window manager for the frame a window of its own, never shown,
 // would get, and waits for the answer: the window manager has then handled
-// everything the X server gave it before.
-bool WindowManagerRoundTrip(int ms) {
+// everything the X server gave it before. The program's events run
+// meanwhile, unless `runEvents` is false (the program is held in a wait).
+bool WindowManagerRoundTrip(int ms, bool runEvents = true) {
     xcb_connection_t* c = Connection();
     if (!c) return false;
     static xcb_window_t probe = 0;
@@ -323,10 +324,20 @@ bool WindowManagerRoundTrip(int ms) {
     xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&ev));
     xcb_flush(c);
-    return WaitUntil([] { return Property(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; }, ms);
+    const auto answered = [] { return Property(probe, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).size() == 4; };
+    if (runEvents) return WaitUntil(answered, ms);
+    QElapsedTimer t;
+    t.start();
+    while (!answered()) {
+        if (t.elapsed() > ms) return false;
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 }  // namespace
+
+bool WindowManagerHandledAll(int ms) { return WindowManagerRoundTrip(ms, false); }
 
 bool CaughtUp(int ms) {
     QElapsedTimer t;

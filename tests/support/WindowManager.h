@@ -65,6 +65,12 @@ bool Framed(WId w);
 // would have by then.
 bool CaughtUp(int ms = kGenerousWait);
 
+// Waits until the window manager has handled everything the X server gave it
+// so far, without running the program's events (for a look at the screen
+// while the program is held in a wait); whether that came within `ms`
+// milliseconds.
+bool WindowManagerHandledAll(int ms = kGenerousWait);
+
 // Waits until `done` holds and still holds once the window manager and the
 // program caught up (a window shown may be placed again after it first
 // stood where it was asked to); whether that came within `ms` milliseconds.

@@ -100,18 +100,6 @@ void KeepBelowTheMenus(QWidget* w) {
     w->setGeometry(QRect(QPoint(inside.left(), menus.bottom() + 1 + TitleHeight()), inside.size()));
 }
 
-// `inside` moved so that it lies on the work area of `window`'s screen, room
-// kept for the title bar above it.
-QRect OnTheScreen(const QWidget* window, QRect inside) {
-    const QScreen* sc = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!sc) return inside;
-    const QRect avail = sc->availableGeometry();
-    const int title = window->isVisible() ? 0 : TitleHeight();
-    inside.moveLeft(std::max(avail.left(), std::min(inside.left(), avail.right() + 1 - inside.width())));
-    inside.moveTop(std::max(avail.top() + title, std::min(inside.top(), avail.bottom() + 1 - inside.height())));
-    return inside;
-}
-
 // `inside` moved so that the window with its frame lies wholly on the work
 // area of its screen, as far as it fits.
 QRect WhollyOnTheScreen(const QWidget* window, const QRect& inside) {
@@ -152,8 +140,8 @@ QPoint WorkAreaTopLeft() {
     return main->geometry().topLeft() + QPoint(8, 8);
 }
 
-// Centres a shown message box on the window it belongs to (or the screen):
-// the box takes its size only while it is being shown, after Qt placed it by
+// Centres a shown message box on the window it belongs to (or the screen),
+// kept wholly on the screen with its title bar: the box takes its size only while it is being shown, after Qt placed it by
 // the size it had before, often far to the left and top.
 void CentreOnItsWindow(QWidget* box) {
     QRect around;
@@ -162,7 +150,7 @@ void CentreOnItsWindow(QWidget* box) {
     if (around.isEmpty()) return;
     QRect g = box->geometry();
     g.moveCenter(around.center());
-    box->setGeometry(OnTheScreen(box, g));
+    box->setGeometry(WhollyOnTheScreen(box, g));
 }
 
 // Another window of the program is shown that stays on top.
