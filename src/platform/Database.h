@@ -125,7 +125,7 @@ public:
 
 private:
     static int BusyWait(void* self, int count);
-    // A wait told as begun that ended in the statement running: told over.
+    // A wait told as begun, whether its statement then ran or gave up: told over.
     void WaitOver() const {
         if (toldWaiting_) TellWaitOver();
     }
