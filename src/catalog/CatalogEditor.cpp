@@ -32,6 +32,8 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
         FormShown();
         RefreshFields();
         UpdateButtons();
+        // Read at last: the keys start in the search box, as at the opening.
+        if (read && reading_->Refused()) Edit1->setFocus();
         return read;
     });
     reading_->AfterRead = [this] { FitToTexts(); };
@@ -169,7 +171,9 @@ void TF_CatalogEditor::SetBoxWritable(QLineEdit* e, bool writable) {
     e->setReadOnly(!writable);
     if (!writable) e->setCursorPosition(0);  // shown from its start
     QPalette p = e->palette();
-    p.setColor(QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+    // A box the form disables (nothing read) looks disabled, whatever it takes.
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
     e->setPalette(p);
 }
 

@@ -1043,6 +1043,7 @@ TEST_F(FormTest, AFormOpenedOnAHeldCatalogHoldsNothingAndReadsAgainWhenChosen) {
         EXPECT_FALSE(f->FieldEdits().front()->text().isEmpty()) << "the first record shown";
         for (QLineEdit* box : f->FieldEdits()) EXPECT_TRUE(box->isEnabled()) << qPrintable(box->objectName());
         EXPECT_TRUE(f->Edit1->isEnabled());
+        EXPECT_EQ(f->focusWidget(), f->Edit1) << "the keys start in the search box, as at the opening";
         EXPECT_TRUE(f->NavButton(Button::Next)->isEnabled());
         EXPECT_TRUE(f->NavButton(Button::Insert)->isEnabled());
         EXPECT_TRUE(f->SButton->isEnabled());
