@@ -192,9 +192,8 @@ TEST_F(PositionsList, AListRefreshRefusedKeepsItsRowsAndReadsAgainWhenChosen) {
         F_WD->Button20Click();
         ASSERT_TRUE(list->isVisible());
         test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "POSITIONS", test::HeldCause());
-        for (const char* when : {"shown again", "chosen again while held"}) {
+        const auto keepsItsRows = [&](const char* when) {
             SCOPED_TRACE(when);
-            if (QLatin1String(when) != QLatin1String("shown again")) test::ChooseAgain(list);
             EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
             EXPECT_EQ(GridNames(list->DBGrid1), shown);
             EXPECT_EQ(Names(list->Rows()), shown);
@@ -202,7 +201,10 @@ TEST_F(PositionsList, AListRefreshRefusedKeepsItsRowsAndReadsAgainWhenChosen) {
             EXPECT_TRUE(list->Button7->isEnabled());
             EXPECT_TRUE(line->isVisible());
             EXPECT_EQ(line->text(), dialogs.Messages().value(0));
-        }
+        };
+        keepsItsRows("shown again");
+        test::ChooseAgain(list);
+        keepsItsRows("chosen again while held");
     }
     // Stored meanwhile by another program.
     ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) "
