@@ -1053,3 +1053,35 @@ TEST_F(FormTest, AFormOpenedOnAHeldCatalogHoldsNothingAndReadsAgainWhenChosen) {
     F_Companies = nullptr;
     state.AdministratorMode = false;
 }
+
+// The operations, their table held by another program as they open: told
+// once, nothing to choose or rename while nothing is read, a line saying why;
+// chosen once the hold is over, they are read and listed.
+TEST_F(FormTest, OperationsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenChosen) {
+    dialogs.Clear();
+    TF_Operations* f = nullptr;
+    QLabel* line = nullptr;
+    {
+        test::ScopedDbFault held(Db(), test::DbFault::Held);
+        ASSERT_TRUE(held.Ok());
+        f = ShowForm(F_Operations);
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Operatii", test::HeldCause());
+        line = test::NotReadLine(f);
+        ASSERT_NE(line, nullptr);
+        QApplication::setActiveWindow(f);
+        test::ChooseAgain(f);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+        for (QWidget* w : std::initializer_list<QWidget*>{f->DBGrid1, f->Edit1, f->BitBtn1})
+            EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+    }
+    test::ChooseAgain(f);
+    EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_GT(f->DBGrid1->model()->rowCount(), 1);
+    EXPECT_FALSE(f->Edit1->text().isEmpty()) << "the first operation's name";
+    EXPECT_FALSE(line->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->DBGrid1, f->Edit1, f->BitBtn1})
+        EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    f->close();
+}
