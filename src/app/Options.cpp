@@ -26,6 +26,8 @@
 #include "app/engine/Messages.h"
 #include "app/widgets/Translate.h"
 #include "platform/UserDialogs.h"
+#include "platform/MessageSink.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/FormKeys.h"
 #include "platform/widgets/Placement.h"
@@ -88,7 +90,11 @@ TF_Options::TF_Options(QWidget* parent) : QDialog(parent) {
 
     QGroupBox* lang = Named<QGroupBox>(this, "GroupBox1", QStringLiteral("Language"));
     ComboBox1 = Named<QComboBox>(lang, "ComboBox1");
-    (new QVBoxLayout(lang))->addWidget(ComboBox1);
+    reading_ = new FormReading(this, DialogsSink(), [this](MessageSink& told) { return ReadLanguages(told); });
+    reading_->Disables({ComboBox1});
+    auto* langLayout = new QVBoxLayout(lang);
+    langLayout->addWidget(ComboBox1);
+    langLayout->addWidget(reading_->Line());
     grid->addWidget(lang, 0, 0);
 
     QGroupBox* bg = Named<QGroupBox>(this, "GroupBox2", QStringLiteral("Image background"));
@@ -234,18 +240,7 @@ void TF_Options::hideEvent(QHideEvent* e) {
 
 void TF_Options::FormShow() {
     AppState& s = App();
-    filling_ = true;
-    ComboBox1->clear();
-    LangIds.fill(0);
-    QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT ID, Language FROM Languages ORDER BY rowid"));
-    while (q.next() && ComboBox1->count() < int(LangIds.size())) {
-        LangIds[size_t(ComboBox1->count())] = q.value(0).toInt();
-        ComboBox1->addItem(q.value(1).toString());
-    }
-    ComboBox1->setCurrentIndex(-1);
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        if (LangIds[size_t(i)] == s.LangId) ComboBox1->setCurrentIndex(i);
-    filling_ = false;
+    reading_->Read();
     NameColours();  // in the language chosen now
     SetBackground(s.ImageBackground);
     filling_ = true;
@@ -267,6 +262,30 @@ void TF_Options::FormShow() {
     NewProjectsDbPath = s.ProjectsDbPath;
     NewSettingsDbPath = s.SettingsDbPath;
     OptionsChangePending = false;
+}
+
+bool TF_Options::ReadLanguages(MessageSink& told) {
+    AppState& s = App();
+    filling_ = true;
+    ComboBox1->clear();
+    LangIds.fill(0);
+    QSqlQuery q = s.ADOConnection2.Query(QStringLiteral("SELECT ID, Language FROM Languages ORDER BY rowid"));
+    while (q.next() && ComboBox1->count() < int(LangIds.size())) {
+        LangIds[size_t(ComboBox1->count())] = q.value(0).toInt();
+        ComboBox1->addItem(q.value(1).toString());
+    }
+    // Some languages are never offered as all of them.
+    const bool read = !s.ADOConnection2.ReadFailed(q);
+    if (!read) {
+        ComboBox1->clear();
+        LangIds.fill(0);
+        TellTableNotRead(told, QStringLiteral("Languages"), s.ADOConnection2.LastError());
+    }
+    ComboBox1->setCurrentIndex(-1);
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        if (LangIds[size_t(i)] == s.LangId) ComboBox1->setCurrentIndex(i);
+    filling_ = false;
+    return read;
 }
 
 namespace {
@@ -450,6 +469,7 @@ std::optional<TF_Options::LanguageTexts> TF_Options::ReadLanguage(Database& sett
 void TF_Options::Close() {
     opened_ = false;
     ComboBox1->clear();
+    reading_->Forget();
     hide();
 }
 

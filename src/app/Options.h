@@ -3,6 +3,9 @@
 // currencies, cost calculation, item designation and the two database files.
 // Most controls act at once; the language and the database files are taken
 // over by OK, which reconnects, reloads the catalog and retranslates.
+// Languages that cannot be read are told once; the language box then says
+// why and takes no choice (the language stays), and the dialog reads them
+// again when it is next chosen.
 
 #include <QDialog>
 #include <QString>
@@ -24,6 +27,8 @@ class QPushButton;
 namespace kesto {
 
 class Database;
+class FormReading;
+class MessageSink;
 class TRadioGroup;
 
 // A path as the dialog shows it: whole below 61 characters, else its drive
@@ -68,12 +73,18 @@ public:
     // dialog showed when it opened.
     void MyButton2Click();
     void reject() override;
+    // How the languages were last read: the line that says they could not be.
+    const FormReading& Reading() const { return *reading_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Fills the language box from the languages of the settings database,
+    // the language in use chosen; false when they could not be read.
+    bool ReadLanguages(MessageSink& told);
+    FormReading* reading_ = nullptr;
     // What the chosen language shows: its messages (and the notes their
     // reading left) and the texts of every form, all read.
     struct LanguageTexts {

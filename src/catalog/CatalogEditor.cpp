@@ -26,6 +26,17 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     editor_ = new RecordEditor(App().ADOConnection2, std::move(setup), messages_, this);
+    reading_ = new FormReading(this, messages_, [this](MessageSink& told) {
+        editor_->SetBaseFilter(BaseFilter());
+        const bool read = editor_->Open(told);
+        FormShown();
+        RefreshFields();
+        UpdateButtons();
+        // Read at last: the keys start in the search box, as at the opening.
+        if (read && reading_->Refused()) Edit1->setFocus();
+        return read;
+    });
+    reading_->AfterRead = [this] { FitToTexts(); };
     // Messages name a field by the label beside its box, as translated now.
     Data().FieldCaption = [this](const QString& column) {
         for (const auto& [edit, c] : columnOf_)
@@ -51,6 +62,8 @@ TF_CatalogEditor::TF_CatalogEditor(QWidget* parent, const QString& formName, con
     SButton->setAutoDefault(false);
     ExitButton = Named<QPushButton>(this, "Button1", QStringLiteral("Exit"));
     ExitButton->setAutoDefault(false);
+    // Nothing read, nothing but leaving the form is offered.
+    reading_->DisablesAllBut({ExitButton});
 
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& t) { SearchChanged(t); });
     connect(SButton, &QPushButton::clicked, this, [this] { CopyRecord(); });
@@ -111,7 +124,13 @@ void TF_CatalogEditor::FinishForm(const QString& searchColumn, const QString& se
         topRow_->insertWidget(at++, label);
     }
     topRow_->insertWidget(at, Edit1, 1);
-    main_->addWidget(SearchBox);
+    // The line that says the table could not be read heads the form (one
+    // item of the layout with the search box: editors place their own rows
+    // by the layout's indexes).
+    auto* top = new QVBoxLayout;
+    top->addWidget(reading_->Line());
+    top->addWidget(SearchBox);
+    main_->addLayout(top);
     main_->addLayout(fields_);
     main_->addStretch(1);
     auto* bar = new QHBoxLayout;
@@ -152,7 +171,9 @@ void TF_CatalogEditor::SetBoxWritable(QLineEdit* e, bool writable) {
     e->setReadOnly(!writable);
     if (!writable) e->setCursorPosition(0);  // shown from its start
     QPalette p = e->palette();
-    p.setColor(QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+    // A box the form disables (nothing read) looks disabled, whatever it takes.
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::Base, writable ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
     e->setPalette(p);
 }
 
@@ -254,12 +275,10 @@ void TF_CatalogEditor::showEvent(QShowEvent* e) {
     ApplyAdminMode();
     Edit1->clear();
     Edit1->setFocus();
-    editor_->SetBaseFilter(BaseFilter());
-    editor_->Open();
-    FormShown();
-    RefreshFields();
-    UpdateButtons();
+    ReadTable();
 }
+
+bool TF_CatalogEditor::ReadTable() { return reading_->Read(); }
 
 CloseAnswer TF_CatalogEditor::AskAboutUnsavedInput() {
     // A new record nobody typed into, or a record edited back to what it
@@ -305,6 +324,7 @@ void TF_CatalogEditor::closeEvent(QCloseEvent* e) {
     // What is left unsaved (no change, or a change the user let go) goes.
     if (Data().IsEditing()) PressButton(Button::Cancel);
     editor_->Close();
+    reading_->Forget();
     RefreshFields();
     QWidget::closeEvent(e);
 }

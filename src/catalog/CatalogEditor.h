@@ -19,6 +19,10 @@
 // Hooks: BeforeButton / AfterButton run around every navigator button,
 // FormShown at the end of each show, BaseFilter for the rows an editor ever
 // shows, SearchChanged and CopyRecord to extend the search and "S".
+//
+// A table that cannot be read as the form opens is told once; the form then
+// says so in a line over its boxes, nothing but its exit button can be used,
+// and it reads the table again when it is next chosen (FormReading).
 
 #include <QLineEdit>
 #include <QList>
@@ -29,6 +33,7 @@
 
 #include "app/widgets/UnsavedInput.h"
 #include "platform/widgets/FormMessages.h"
+#include "platform/widgets/FormReading.h"
 #include "catalog/Navigator.h"
 #include "catalog/engine/RecordEditor.h"
 
@@ -82,6 +87,8 @@ public:
 
     // Re-reads every edit box from the current record.
     void RefreshFields();
+    // How the form's table was last read: the line that says it could not be.
+    const FormReading& Reading() const { return *reading_; }
     // Makes a box writable (white) or read-only (silver).
     static void SetBoxWritable(QLineEdit* e, bool writable);
 
@@ -104,6 +111,11 @@ protected:
     void AddSearchBox(QLabel* label, QLineEdit* edit);
     // Fixes the form at the size its texts need (they change with the language).
     void FitToTexts();
+
+    // Reads the table (through the base filter) and shows its first record,
+    // as the form does when it is shown; false when the table could not be
+    // read (see FormReading).
+    bool ReadTable();
 
     virtual void BeforeButton(Button) {}
     virtual void AfterButton(Button, bool /*done*/) {}
@@ -143,6 +155,7 @@ private:
     // Refusals and errors of the record, titled with the form's name.
     FormMessageSink messages_{this};
     RecordEditor* editor_;
+    FormReading* reading_ = nullptr;
     AdminMode mode_;
     QList<QLineEdit*> edits_;
     std::map<QLineEdit*, QString> columnOf_;

@@ -90,10 +90,12 @@ void TF_Companies::ShowOwnFields() {
 void TF_Companies::OpenTable() {
     if (Data().IsOpen()) return;
     ApplyAdminMode();
-    Editor().Open();
+    ReadTable();
+}
+
+void TF_Companies::FormShown() {
     // The last search stays in force from one showing to the next.
-    if (!Edit1->text().isEmpty()) SearchChanged(Edit1->text());
-    RefreshFields();
+    if (Data().IsOpen() && !Edit1->text().isEmpty()) SearchChanged(Edit1->text());
     ShowOwnFields();
 }
 

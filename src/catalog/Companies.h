@@ -38,6 +38,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void CopyRecord() override;
+    void FormShown() override;
     void AfterButton(Button b, bool done) override;
 
 private:

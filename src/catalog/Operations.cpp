@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "catalog/engine/EditorSetups.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -50,6 +52,14 @@ TF_Operations::TF_Operations(QWidget* parent) : QWidget(parent, Qt::Window) {
     row->addWidget(Edit1, 1);
     row->addWidget(BitBtn1);
     layout->addLayout(row);
+    reading_ = new FormReading(this, messages_, [this](MessageSink& told) {
+        const bool read = editor_->Open(told);
+        if (editor_->Data().RecordCount() > 0) DBGrid1->setCurrentIndex(editor_->Data().index(0, 1));
+        Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
+        return read;
+    });
+    reading_->Disables({DBGrid1, Edit1, BitBtn1});
+    layout->insertWidget(0, reading_->Line());
 
     connect(BitBtn1, &QPushButton::clicked, this, &TF_Operations::BitBtn1Click);
     SetFormKeys(this, nullptr, nullptr);  // no default, no cancel: Enter presses the focused button
@@ -103,9 +113,7 @@ bool TF_Operations::BitBtn1Click() {
 void TF_Operations::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous() || editor_->Data().IsOpen()) return;
-    editor_->Open();
-    if (editor_->Data().RecordCount() > 0) DBGrid1->setCurrentIndex(editor_->Data().index(0, 1));
-    Edit1->setText(editor_->Data().Text(QStringLiteral("Operatie")));
+    reading_->Read();
 }
 
 bool TF_Operations::NameTyped() const {
@@ -168,6 +176,7 @@ void TF_Operations::closeEvent(QCloseEvent* e) {
         return;
     }
     editor_->Close();
+    reading_->Forget();
     Edit1->clear();
     QWidget::closeEvent(e);
 }

@@ -15,6 +15,8 @@ class QTableView;
 
 namespace kesto {
 
+class FormReading;
+
 class TF_Operations : public QWidget, public AsksBeforeClosing {
     Q_OBJECT
 public:
@@ -55,6 +57,9 @@ private:
     // Refusals and errors of the record, titled with the form's name.
     FormMessageSink messages_{this};
     RecordEditor* editor_;
+    // The operations read as the form opens: a refusal told once, the form
+    // holding nothing read until it is chosen again (FormReading).
+    FormReading* reading_ = nullptr;
     bool keepingRow_ = false;
 };
 

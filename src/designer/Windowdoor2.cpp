@@ -734,6 +734,8 @@ void TF_WD::ReadChildren() {
 
 void TF_WD::FormShow() {
     AppState& s = App();
+    // The steps of the opening that meet the same refusal tell it once.
+    const OncePerAction::Action opening(Told);
     // A session of its own for every opening; a nested position's file is
     // named after the position that holds it.
     // The position's project gives both where its file lies and the project
@@ -741,6 +743,7 @@ void TF_WD::FormShow() {
     Project = ProjectOfPosition(s, PosNrToOpen != -1 ? PosNrToOpen : ParentPosNr);
     CalcContext context = ProgramCalcContext();
     context.PositionFilesFolder = Project.Folder;
+    context.Messages = &Told;
     Session = std::make_unique<DesignerSession>(context, ParentPosNr == -1 ? QString() : s.ParentPositionName);
     Session->RedrawRequested = [this] { Redraw(); };
 

@@ -189,6 +189,10 @@ public:
     std::array<uint8_t, kMaxProfilesPerAxis> FixedRow{};
     int32_t MouseX = 0, MouseY = 0;
     uint8_t InPlaceEditDone = 0;
+    // What the designer's steps tell: while it opens a position (its steps
+    // read the same tables), each text once. Outlives the session, whose
+    // calculations tell through it.
+    OncePerAction Told{DialogsSink()};
     // The position being edited with what the user chose in it and where its
     // last drawing put things (the curtain-wall layer being edited among
     // them); made anew each time the window opens a position. The dialogs of
@@ -467,7 +471,7 @@ private:
     bool takenFromEditor_ = false;
     // The glass search runs on each keystroke: a list it cannot read is told
     // once, not again until it is read.
-    ToldOncePerFailure glassSearchTold_{DialogsSink()};
+    ToldOncePerFailure glassSearchTold_{Told};
     void ShowCaption(bool withPosition);
     void ReadChildren();
     void ClearThumbnails();

@@ -41,6 +41,24 @@ void EachTextOnce::Failure(const QString& text) {
     }
 }
 
+bool OncePerAction::Passes(const QString& text) {
+    if (depth_ == 0) return true;
+    if (told_.contains(text)) return false;
+    told_.insert(text);
+    return true;
+}
+
+void OncePerAction::Message(const QString& text, MsgIcon icon) {
+    if (Passes(text)) to_.Message(text, icon);
+}
+
+void OncePerAction::Failure(const QString& text) {
+    if (depth_ > 0 && failed_) return;
+    if (!Passes(text)) return;
+    failed_ = depth_ > 0;
+    to_.Failure(text);
+}
+
 void StderrMessageSink::Message(const QString& text, MsgIcon) {
     const QByteArray line = QStringLiteral("message: ").toUtf8() + text.toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);

@@ -75,6 +75,40 @@ private:
     QSet<QString> told_;
 };
 
+// For what a window tells while it does one thing (opening a position reads
+// the catalog in several steps): while an action runs, its first failure is
+// passed on and no other (the steps after it meet the same refusal, or fail
+// for it), and each other text once; between actions everything is passed on.
+class OncePerAction : public MessageSink {
+public:
+    explicit OncePerAction(MessageSink& to) : to_(to) {}
+    void Message(const QString& text, MsgIcon icon = MsgIcon::None) override;
+    void Failure(const QString& text) override;
+    // An action runs while an Action of it lives (actions may nest).
+    class Action {
+    public:
+        explicit Action(OncePerAction& sink) : sink_(sink) { ++sink_.depth_; }
+        ~Action() {
+            if (--sink_.depth_ > 0) return;
+            sink_.told_.clear();
+            sink_.failed_ = false;
+        }
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        OncePerAction& sink_;
+    };
+
+private:
+    // Whether `text` is to be passed on (and remembers it in an action).
+    bool Passes(const QString& text);
+    MessageSink& to_;
+    int depth_ = 0;
+    bool failed_ = false;  // the action has told its failure
+    QSet<QString> told_;
+};
+
 // Ends a run (a report being laid out) on a failure that has been told: what
 // the run made so far stays as it is, unfinished, and whoever catches it tells
 // nothing more.

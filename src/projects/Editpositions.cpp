@@ -41,6 +41,7 @@
 #include "model/Helpers.h"
 #include "platform/UserDialogs.h"
 #include "platform/widgets/FocusFrame.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "platform/widgets/Placement.h"
@@ -265,8 +266,18 @@ TF_EditPositions::TF_EditPositions(QWidget* parent) : QWidget(parent, Qt::Window
     actions->addWidget(CheckBox1);
     actions->addStretch();
     actions->addWidget(BitBtn1);
+    // The positions read; the same again, keeping the grid on the chosen one.
+    reading_ = new FormReading(this, DialogsSink(), [this](MessageSink& told) {
+        const int32_t chosen = SelectedPosNr;
+        const bool read = ReadRows(told);
+        if (chosen >= 0) SelectRowOf(chosen);
+        return read;
+    });
+    // No position read: none is chosen, opened, copied over or reported.
+    reading_->Disables({DBGrid1, open, GroupBox1, MyButton4, MyButton2, butRaport});
     auto* left = new QVBoxLayout;
     left->addLayout(header);
+    left->addWidget(reading_->Line());
     left->addWidget(DBGrid1, 1);
     left->addLayout(actions);
     auto* main = new QHBoxLayout(this);
@@ -312,13 +323,17 @@ void TF_EditPositions::FormShow() {
     BitBtn2->setVisible(s.CurrentProject != 0);
     // 2, 3.
     s.LastProject = s.CurrentProject;
+    // The rows of another project are none of this one's.
+    if (shownProject_ != s.CurrentProject) {
+        rows_.clear();
+        reading_->Forget();
+    }
     shownProject_ = s.CurrentProject;
     for (QLineEdit* ed : {Edit1, Edit2, Edit3}) ed->clear();
     // 4, 5. The positions by name, the one opened last selected.
     sortText_ = QStringLiteral("POS_NAME ASC");
-    rows_ = ListTopLevelPositions(s.ADOConnection1, s.CurrentProject, DialogsSink());
-    Fill();
     SelectedPosNr = -1;
+    reading_->Read();
     if (!s.LastPositionNr.isEmpty()) {
         bool ok = false;
         const int32_t nr = s.LastPositionNr.toInt(&ok);
@@ -389,10 +404,17 @@ void TF_EditPositions::SelectRowOf(int32_t posNr) {
     DBGrid1->scrollToItem(DBGrid1->item(row, 0));
 }
 
-void TF_EditPositions::Requery(int32_t posNr) {
-    rows_ = ListTopLevelPositions(App().ADOConnection1, App().CurrentProject, DialogsSink());
+bool TF_EditPositions::ReadRows(MessageSink& told) {
+    bool failed = false;
+    QList<PositionRow> rows = ListTopLevelPositions(App().ADOConnection1, App().CurrentProject, told, &failed);
+    if (!failed) rows_ = std::move(rows);
     SortPositionRows(rows_, sortText_);
     Fill();
+    return !failed;
+}
+
+void TF_EditPositions::Requery(int32_t posNr) {
+    reading_->Read();
     if (posNr >= 0) SelectRowOf(posNr);
 }
 
@@ -696,6 +718,10 @@ void ForgetOpenProject() {
 
 void TF_EditPositions::FormClose() {
     if (!ClosesProject) return;
+    // The positions of the project closed go with it.
+    rows_.clear();
+    Fill();
+    reading_->Forget();
     CloseProjectWindows();
     ForgetOpenProject();
 }

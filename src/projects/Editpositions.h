@@ -6,6 +6,9 @@
 // project's header data, starts the project's two reports and opens its seven
 // catalog lists. Closing it closes the project, unless it closed to hand over
 // to the designer, which shows it again when the position is closed.
+// Positions that cannot be read are told once: a list read before keeps its
+// rows, one never read shows none and takes no choice; either way a line over
+// the grid says why, and the list reads them again when it is next chosen.
 
 #include <QList>
 #include <QString>
@@ -24,6 +27,9 @@ class QTableWidget;
 class QToolButton;
 
 namespace kesto {
+
+class FormReading;
+class MessageSink;
 
 class TF_EditPositions : public QWidget {
     Q_OBJECT
@@ -99,6 +105,8 @@ public:
     void Requery(int32_t posNr);
     // The project the list was last filled for.
     int32_t ShownProject() const { return shownProject_; }
+    // How the positions were last read: the line that says they could not be.
+    const FormReading& Reading() const { return *reading_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -106,6 +114,9 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
+    // Reads the positions and shows them in the sort chosen: false, the rows
+    // read before kept, when they could not be read.
+    bool ReadRows(MessageSink& told);
     void Fill();
     // Widens the grid's columns to their heads and texts.
     void FitColumns();
@@ -123,6 +134,7 @@ private:
     void ShowProjectHeader();
     // Reports and lists that come later tell so, with this window as parent.
     QList<PositionRow> rows_;
+    FormReading* reading_ = nullptr;
     QString sortText_ = QStringLiteral("POS_NAME ASC");
     int32_t shownProject_ = -1;
     bool open_ = false;

@@ -72,6 +72,9 @@
 #include "stock/Input_mat.h"
 #include "stock/Stocks.h"
 #include "stock/Transactions.h"
+#include "platform/widgets/FormReading.h"
+#include "support/ChosenAgain.h"
+#include "support/DatabaseFaults.h"
 #include "support/DesignerOnDemo.h"
 #include "support/TestSupport.h"
 #include "platform/MessageSink.h"
@@ -852,6 +855,48 @@ TEST_F(OptionsFixture, BroughtBackFromMinimisedCancelGivesBackWhatTheDialogOpene
         options.MyButton2->click();
         EXPECT_EQ(state.DetailedPrice, ok);
     }
+    F_Main = nullptr;
+}
+
+// Options opened while another program holds the settings database: the
+// languages that cannot be read are told once, and the language box says so
+// and takes no choice (the language stays); chosen again while the hold
+// lasts it tells nothing more; chosen once it is over, it offers the
+// languages, the one in use chosen.
+TEST_F(OptionsFixture, LanguagesThatCannotBeReadAreToldOnceAndReadWhenChosen) {
+    TF_Main main(state);
+    F_Main = &main;
+    ScopedMainServices installed(&main);
+    state.LangId = 1;
+    TF_Options options;
+    QLabel* line = test::NotReadLine(&options);
+    ASSERT_NE(line, nullptr);
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        dialogs.Clear();
+        {
+            test::ScopedDbFault held(state.ADOConnection2, test::DbFault::Held);
+            ASSERT_TRUE(held.Ok());
+            options.show();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Languages", test::HeldCause());
+            QApplication::setActiveWindow(&options);
+            test::ChooseAgain(&options);
+            EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_EQ(options.ComboBox1->count(), 0);
+            EXPECT_FALSE(options.ComboBox1->isEnabled());
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+            EXPECT_TRUE(options.MyButton1->isEnabled());
+        }
+        test::ChooseAgain(&options);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_GE(options.ComboBox1->count(), 2);
+        EXPECT_EQ(options.ComboBox1->currentIndex(), 0) << "English, the language in use";
+        EXPECT_TRUE(options.ComboBox1->isEnabled());
+        EXPECT_FALSE(line->isVisible());
+        // OK keeps the language in use.
+        EXPECT_TRUE(options.MyButton1Click());
+        EXPECT_EQ(state.LangId, 1) << lang;
+    });
     F_Main = nullptr;
 }
 

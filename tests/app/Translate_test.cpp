@@ -1012,13 +1012,15 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
             .toString();
     };
     std::map<int, std::string> formTexts{{1, english}};
-    const auto choose = [&](int lang) {
+    // The language chosen in the dialog, then `beforeOk`, then OK.
+    const auto choose = [&](int lang, const std::function<void()>& beforeOk = {}) {
         TF_Options options;
         options.FormShow();
         for (int i = 0; i < options.ComboBox1->count(); ++i)
             if (options.LangIds[size_t(i)] == lang) options.ComboBox1->setCurrentIndex(i);
         options.NewLangId = lang;
         OptionsChangePending = true;
+        if (beforeOk) beforeOk();
         return options.MyButton1Click();
     };
     ASSERT_TRUE(choose(2)) << qPrintable(dialogs.Messages().join("\n"));
@@ -1052,12 +1054,13 @@ TEST_F(LanguageChange, LandsWholeOrNotAtAll) {
                 else if (c.refusal == StringsFail)
                     partWay.emplace(settings, QStringLiteral("Strings"), QStringLiteral("LangID = %1").arg(to));
                 if (partWay) ASSERT_TRUE(partWay->Ok());
-                if (c.refusal == Held) {
+                // Another program takes the database once the language is chosen.
+                changed = choose(to, [&] {
+                    if (c.refusal != Held) return;
                     ASSERT_TRUE(holder.Open(settings.Path())) << qPrintable(holder.LastError());
                     ASSERT_TRUE(settings.Exec(QStringLiteral("PRAGMA busy_timeout = 0")));
                     ASSERT_TRUE(holder.Exec(QStringLiteral("BEGIN EXCLUSIVE")));
-                }
-                changed = choose(to);
+                });
                 if (c.refusal == Held) ASSERT_TRUE(holder.Exec(QStringLiteral("ROLLBACK")));
             }
             // Nothing changed: the dialog stays, everything in the language in use.

@@ -31,7 +31,11 @@
 #include "catalog/Series_Sets.h"
 #include "catalog/DataSets.h"
 #include "catalog/engine/GlassItems.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/WidgetDialogs.h"
+#include "support/ChosenAgain.h"
+#include "support/DatabaseFaults.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 using Button = RecordEditor::Button;
@@ -985,4 +989,99 @@ TEST_F(FormTest, EveryEditorTitlesItsRefusalsWithItsName) {
             delete w;
     }
     state.AdministratorMode = false;
+}
+
+// A catalog form opened while another program holds the catalog tells so
+// once and shows that it holds nothing read: a line over its boxes says the
+// table could not be read, and nothing but its exit can be used (no box to
+// type in, no search, no record to post or cancel). Chosen again while the
+// catalog is held it tells nothing more; chosen once the hold is over it
+// reads the table and works, without being opened again.
+TEST_F(FormTest, AFormOpenedOnAHeldCatalogHoldsNothingAndReadsAgainWhenChosen) {
+    state.AdministratorMode = true;
+    const std::function<TF_CatalogEditor*()> forms[] = {[] { return ShowForm(F_DataItems); },
+                                                        [] { return ShowForm(F_DataProfiles); },
+                                                        [] { return ShowForm(F_Companies); }};
+    for (const auto& show : forms) {
+        dialogs.Clear();
+        TF_CatalogEditor* f = nullptr;
+        QLabel* line = nullptr;
+        const auto holdsNothing = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_TRUE(f->Reading().HoldsNothing());
+            EXPECT_FALSE(f->Data().IsOpen());
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+            for (QLineEdit* box : f->FieldEdits()) EXPECT_FALSE(box->isEnabled()) << qPrintable(box->objectName());
+            EXPECT_FALSE(f->Edit1->isEnabled()) << "no search over nothing";
+            for (const Button b : TDBNavigator::AllButtons()) EXPECT_FALSE(f->NavButton(b)->isEnabled());
+            EXPECT_FALSE(f->SButton->isEnabled());
+            EXPECT_TRUE(f->ExitButton->isEnabled());
+        };
+        {
+            test::ScopedDbFault held(Db(), test::DbFault::Held);
+            ASSERT_TRUE(held.Ok());
+            f = show();
+            SCOPED_TRACE(f->objectName().toStdString());
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, f->Data().Table(), test::HeldCause());
+            line = test::NotReadLine(f);
+            ASSERT_NE(line, nullptr);
+            // Active again as the message box closes: no read of its own.
+            QApplication::setActiveWindow(f);
+            holdsNothing("opened");
+            test::ChooseAgain(f);
+            EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            holdsNothing("chosen again while held");
+        }
+        SCOPED_TRACE(f->objectName().toStdString());
+        test::ChooseAgain(f);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_FALSE(f->Reading().Refused());
+        ASSERT_TRUE(f->Data().IsOpen());
+        EXPECT_GT(f->Data().RecordCount(), 1);
+        EXPECT_FALSE(line->isVisible());
+        EXPECT_FALSE(f->FieldEdits().front()->text().isEmpty()) << "the first record shown";
+        for (QLineEdit* box : f->FieldEdits()) EXPECT_TRUE(box->isEnabled()) << qPrintable(box->objectName());
+        EXPECT_TRUE(f->Edit1->isEnabled());
+        EXPECT_EQ(f->focusWidget(), f->Edit1) << "the keys start in the search box, as at the opening";
+        EXPECT_TRUE(f->NavButton(Button::Next)->isEnabled());
+        EXPECT_TRUE(f->NavButton(Button::Insert)->isEnabled());
+        EXPECT_TRUE(f->SButton->isEnabled());
+        f->close();
+    }
+    delete F_Companies;
+    F_Companies = nullptr;
+    state.AdministratorMode = false;
+}
+
+// The operations, their table held by another program as they open: told
+// once, nothing to choose or rename while nothing is read, a line saying why;
+// chosen once the hold is over, they are read and listed.
+TEST_F(FormTest, OperationsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenChosen) {
+    dialogs.Clear();
+    TF_Operations* f = nullptr;
+    QLabel* line = nullptr;
+    {
+        test::ScopedDbFault held(Db(), test::DbFault::Held);
+        ASSERT_TRUE(held.Ok());
+        f = ShowForm(F_Operations);
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Operatii", test::HeldCause());
+        line = test::NotReadLine(f);
+        ASSERT_NE(line, nullptr);
+        QApplication::setActiveWindow(f);
+        test::ChooseAgain(f);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+        for (QWidget* w : std::initializer_list<QWidget*>{f->DBGrid1, f->Edit1, f->BitBtn1})
+            EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+    }
+    test::ChooseAgain(f);
+    EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_GT(f->DBGrid1->model()->rowCount(), 1);
+    EXPECT_FALSE(f->Edit1->text().isEmpty()) << "the first operation's name";
+    EXPECT_FALSE(line->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{f->DBGrid1, f->Edit1, f->BitBtn1})
+        EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    f->close();
 }

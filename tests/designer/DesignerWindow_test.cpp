@@ -29,7 +29,10 @@
 #include "designer/engine/LayerRadios.h"
 #include "designer/engine/OpeningSets.h"
 #include "designer/engine/ViewTools.h"
+#include "app/engine/Messages.h"
+#include "support/DatabaseFaults.h"
 #include "support/DesignerOnDemo.h"
+#include "support/RefusedReads.h"
 
 using namespace kesto;
 
@@ -68,6 +71,28 @@ protected:
 };
 
 }  // namespace
+
+// A position opened while another program holds the catalog: the steps of
+// the opening that read it (the glass list, the calculation) meet the same
+// refusal, told once, in the user's language; each opening tells it again.
+TEST_F(DesignerWindow, APositionOpenedOnAHeldCatalogTellsTheCauseOnce) {
+    test::InEachLanguage(state.ADOConnection2, [&](int lang) {
+        SCOPED_TRACE(testing::Message() << "language " << lang);
+        for (const char* name : {"W2", "F1"}) {
+            SCOPED_TRACE(name);
+            dialogs.Clear();
+            {
+                test::ScopedDbFault held(state.ADOConnection2, test::DbFault::Held);
+                ASSERT_TRUE(held.Ok());
+                Open(F_WD, QString::fromLatin1(name));
+                ASSERT_TRUE(F_WD->isVisible());
+            }
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "GEAM", test::HeldCause());
+            EXPECT_EQ(F_WD->EditedPosition().POS_NAME, name);
+            F_WD->hide();
+        }
+    });
+}
 
 TEST_F(DesignerWindow, FurtherLevelsFollowTheFrameProfile) {
     struct Case {

@@ -55,6 +55,9 @@
 #include "projects/engine/PositionsList.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
+#include "platform/widgets/FormReading.h"
+#include "support/ChosenAgain.h"
+#include "support/DatabaseFaults.h"
 #include "support/DesignerOnDemo.h"
 #include "support/RefusedReads.h"
 #include "support/Keyboard.h"
@@ -165,6 +168,89 @@ TEST_F(PositionsList, PositionsReadPartWayAreToldAndNoneIsListed) {
         EXPECT_TRUE(rows.isEmpty()) << qPrintable(Names(rows).join('|'));
         test::ExpectToldOnceAsNotRead(told.Texts, kMsgTableNotRead, "POSITIONS", test::ReadFailingPartWay::Reason());
     });
+}
+
+// The list shown again as the designer closes, while another program holds
+// the projects database: the positions that cannot be read are told once,
+// and the list keeps the rows it showed, a line over them saying they could
+// not be read again. Chosen again while the hold lasts it tells nothing more;
+// chosen once it is over, it reads the positions and shows one stored
+// meanwhile.
+TEST_F(PositionsList, AListRefreshRefusedKeepsItsRowsAndReadsAgainWhenChosen) {
+    TF_EditPositions* list = List();
+    const QStringList shown{"CW1", "F1", "W2", "W3"};
+    ASSERT_EQ(GridNames(list->DBGrid1), shown);
+    list->DBGrid1CellClick(FindPositionRow(list->Rows(), "W2"));
+    list->Button7Click();
+    ASSERT_TRUE(F_WD->isVisible());
+    QLabel* line = test::NotReadLine(list);
+    ASSERT_NE(line, nullptr);
+    dialogs.Clear();
+    {
+        test::ScopedDbFault held(state.ADOConnection1, test::DbFault::Held);
+        ASSERT_TRUE(held.Ok());
+        F_WD->Button20Click();
+        ASSERT_TRUE(list->isVisible());
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "POSITIONS", test::HeldCause());
+        const auto keepsItsRows = [&](const char* when) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_EQ(GridNames(list->DBGrid1), shown);
+            EXPECT_EQ(Names(list->Rows()), shown);
+            EXPECT_TRUE(list->DBGrid1->isEnabled());
+            EXPECT_TRUE(list->Button7->isEnabled());
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+        };
+        keepsItsRows("shown again");
+        test::ChooseAgain(list);
+        keepsItsRows("chosen again while held");
+    }
+    // Stored meanwhile by another program.
+    ASSERT_TRUE(state.ADOConnection1.Exec("INSERT INTO POSITIONS (POS_NAME, POS_TYPE, PG_NR, POS_PIECES, Parent) "
+                                          "VALUES ('W9', 1, 1, 1, -1)"));
+    test::ChooseAgain(list);
+    EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(GridNames(list->DBGrid1), shown + QStringList{"W9"});
+    EXPECT_FALSE(line->isVisible());
+    EXPECT_FALSE(list->Reading().Refused());
+}
+
+// A list opened while another program holds the projects database lists
+// nothing as if the project had no positions: told once, its grid and what
+// works on a position cannot be used, a line saying the positions could not
+// be read. Chosen once the hold is over, it reads them and works.
+TEST_F(PositionsList, AListNeverReadTakesNoChoiceAndReadsWhenChosen) {
+    dialogs.Clear();
+    TF_EditPositions* list = nullptr;
+    QLabel* line = nullptr;
+    {
+        test::ScopedDbFault held(state.ADOConnection1, test::DbFault::Held);
+        ASSERT_TRUE(held.Ok());
+        list = List();
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "POSITIONS", test::HeldCause());
+        line = test::NotReadLine(list);
+        ASSERT_NE(line, nullptr);
+        QApplication::setActiveWindow(list);
+        test::ChooseAgain(list);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(list->Reading().HoldsNothing());
+        EXPECT_EQ(list->DBGrid1->rowCount(), 0);
+        for (QWidget* w : std::initializer_list<QWidget*>{list->DBGrid1, list->Edit1, list->Button7, list->Edit2,
+                                                          list->MyButton4, list->MyButton2, list->butRaport})
+            EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+        EXPECT_TRUE(list->BitBtn1->isEnabled()) << "the list can be closed";
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+    }
+    test::ChooseAgain(list);
+    EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(GridNames(list->DBGrid1), QStringList({"CW1", "F1", "W2", "W3"}));
+    for (QWidget* w : std::initializer_list<QWidget*>{list->DBGrid1, list->Edit1, list->Button7, list->Edit2,
+                                                      list->MyButton4, list->MyButton2, list->butRaport})
+        EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    EXPECT_FALSE(list->RadioButton3->isEnabled()) << "only the program checks a special position";
+    EXPECT_FALSE(line->isVisible());
 }
 
 // Names are one in any letter case and without end blanks; where rows stored

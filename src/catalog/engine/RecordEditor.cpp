@@ -60,10 +60,12 @@ int RecordEditor::KeyField() const { return setup_.keyColumn.isEmpty() ? -1 : da
 
 QString RecordEditor::KeyOf(const QVariant& v) const { return v.isNull() ? QString() : v.toString(); }
 
-bool RecordEditor::Open() {
+bool RecordEditor::Open() { return Open(messages_); }
+
+bool RecordEditor::Open(MessageSink& told) {
     data_.SetFilter(base_);
     if (!data_.Open()) {
-        messages_.Message(AsSentence(data_.LastError()));
+        told.Message(AsSentence(data_.LastError()));
         return false;
     }
     return true;

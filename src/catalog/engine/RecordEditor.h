@@ -93,6 +93,8 @@ public:
 
     // Opens the table (filter off, first record). False with a message when it cannot.
     bool Open();
+    // The same, the message told to `told`.
+    bool Open(MessageSink& told);
     void Close();
 
     // Every search keeps only the rows that also pass the base filter.

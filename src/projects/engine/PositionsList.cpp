@@ -43,7 +43,8 @@ const QString kCopyAddedMaterials = QStringLiteral(
 
 }  // namespace
 
-QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages) {
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages, bool* failed) {
+    if (failed) *failed = false;
     QList<PositionRow> rows;
     QSqlQuery q = projects.Query(QStringLiteral("SELECT POS_NR, POS_NAME, POS_SURF, POS_SERIES, POS_DESIGN, "
                                                 "POS_PIECES, POS_TYPE FROM POSITIONS WHERE PG_NR = ? AND "
@@ -64,6 +65,7 @@ QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, Messa
     // list would leave the rest out).
     if (projects.ReadFailed(q)) {
         TellTableNotRead(messages, QStringLiteral("POSITIONS"), projects.LastError());
+        if (failed) *failed = true;
         return {};
     }
     SortPositionRows(rows, QStringLiteral("POS_NAME ASC"));

@@ -30,8 +30,10 @@ struct PositionRow {
 };
 
 // The top-level positions of project `pgNr`, by name ascending (ties by number).
-// None when they cannot be read whole: told to `messages`.
-QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages);
+// None when they cannot be read whole: told to `messages`, and `failed`, when
+// given, set (an empty list is then no list of none).
+QList<PositionRow> ListTopLevelPositions(Database& projects, int32_t pgNr, MessageSink& messages,
+                                         bool* failed = nullptr);
 
 // The grid's columns, in order: "Position", "Surf", "Series", "Design", the
 // hidden number, "Pieces".
