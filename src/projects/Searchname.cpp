@@ -119,7 +119,9 @@ void TF_SearchName::showEvent(QShowEvent* e) {
 }
 
 void TF_SearchName::FormShow() {
-    // The filter starts over; the search text and criterion stay as they were.
+    // The filter starts over, and so does the search box: it never shows a
+    // text the list is not filtered by. The criterion stays as it was.
+    Edit1->clear();
     Fill(Search(false, QString(), true));
     SelectNr(App().LastProject);
 }

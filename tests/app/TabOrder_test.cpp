@@ -276,7 +276,7 @@ TEST_F(TabOrder, EveryFormOpensWhereTheUserStarts) {
         {"F_Login", "Edit2"},           // the password
         {"F_ChangePass", "Edit1"},
         {"F_General", "Edit1"},
-        {"F_SelectProfile", "MyButton3"},  // first in its own tab order
+        {"F_SelectProfile", "Edit1"},   // its search box, though OK is first in its own tab order
         {"F_Stocks", "Edit4"},
         {"F_DataItems", "Edit1"},       // a catalog editor: its search box
         {"F_SelCuloare", "Edit1"},

@@ -783,7 +783,7 @@ void Served(QWidget* holder, QWidget* held) { ExecModal(qobject_cast<QDialog*>(h
 using HeldDialogTexts = test::DemoProjectFixture;
 
 // A shared dialog that a form held (ExecModal makes it a window of the form
-// it serves, and it stays one) shows its own captions, column heads and
+// it serves while it is open; a picker placed over its form stays one) shows its own captions, column heads and
 // buttons after a change of language, and so does the form: in both
 // directions, whichever language the forms were made in. The forms are the
 // real ones whose components share names.
@@ -852,10 +852,15 @@ TEST_F(HeldDialogTexts, AHeldDialogAndItsHolderEachShowTheirOwnTextsAfterALangua
                 if (holderTexts[to].count(key) && holderTexts[to].at(key) != text) ++differing;
             EXPECT_GT(differing, 0) << "no shared name with texts of its own";
 
+            QWidget* const ownerBefore = held->parentWidget();
             c.hold(holder, held);
             QCoreApplication::processEvents();
             ASSERT_TRUE(held && holder);
-            ASSERT_EQ(held->parentWidget(), holder.data()) << "held as the program holds it";
+            // Held as the program holds it: a picker placed over its form
+            // stays a window of it; one ExecModal served is given back, once
+            // closed, to the window it belonged to.
+            ASSERT_TRUE(held->parentWidget() == holder.data() || held->parentWidget() == ownerBefore)
+                << "neither held nor given back";
             for (const int lang : {to, from}) {
                 SCOPED_TRACE(lang);
                 TranslateAllForms(lang);

@@ -489,6 +489,52 @@ TEST_F(FieldsDialog, F4InACellOpensItsPickerForThatCell) {
     d.Button2Click();
 }
 
+// F4 in a casement cell, then letters typed at once: they go into the
+// profile picker's search box and narrow its codes to those holding them;
+// the first code offered then chosen goes into the cell, and with none
+// offered the cell keeps its profile.
+TEST_F(FieldsDialog, LettersTypedAsTheProfilePickerOpensGoIntoItsSearchBox) {
+    RegisterForm(&d);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    d.activateWindow();
+    const struct {
+        const char* typed;
+        QStringList offered;  // the codes offered then
+    } cases[] = {{"k50-2", {"K50-201"}}, {"01", {"K50-201"}}, {"x", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QApplication::setActiveWindow(&d);
+        d.sg->setFocus(Qt::TabFocusReason);
+        d.sg->setCurrentCell(1, kFieldCasement);
+        QCoreApplication::processEvents();
+        const QString before = d.CellText(1, kFieldCasement);
+        QString searched;
+        QStringList offered;
+        QString chosen;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* picker = qobject_cast<TF_SelectProfile*>(QApplication::activeModalWidget());
+            if (!picker || !picker->isVisible()) return;
+            answer.stop();
+            test::TypeText(QString::fromLatin1(c.typed));
+            searched = picker->Edit1->text();
+            offered = picker->WorkingList;
+            if (!offered.isEmpty()) picker->LabelClick(0);
+            picker->MyButton3Click();
+            chosen = picker->SelectedCode;
+        });
+        answer.start(10);
+        ASSERT_TRUE(test::TypeKey(Qt::Key_F4));
+        answer.stop();
+        EXPECT_EQ(searched, QString::fromLatin1(c.typed).toUpper()) << "the letters typed are lost";
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(chosen, offered.value(0));
+        EXPECT_EQ(d.CellText(1, kFieldCasement), offered.isEmpty() ? before : chosen);
+    }
+    d.Button2Click();
+}
+
 // Alt+Down (Alt+Up) in a cell drops down "Select Value" with that cell's
 // values; the value chosen there goes into that cell.
 TEST_F(FieldsDialog, AltDownInACellOpensItsValueList) {

@@ -19,6 +19,7 @@
 #include <QStyle>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -1202,6 +1203,65 @@ TEST_F(PositionsList, AfterTheDesignersDeleteOrSaveTheListShowsTheStoredPosition
     ASSERT_TRUE(F_WD->Button18Click()) << qPrintable(dialogs.Messages().join("\n"));
     EXPECT_NE(PosNr("CW1"), cw1);
     EXPECT_EQ(listed(list), stored());
+}
+
+// The position chosen in the list shown over the designer (its row clicked,
+// or its name typed) deleted by the designer, then Input / Edit's OK with
+// that name still in its box: the designer opens on a new position of that
+// name, as the deleted one is chosen no more.
+TEST_F(PositionsList, AfterTheDesignerDeletesTheChosenPositionOKOpensANewOneOfItsName) {
+    const struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(TF_EditPositions*, const QString&)> choose;
+    } cases[] = {
+        {"its row clicked", "F1",
+         [](TF_EditPositions* list, const QString& name) {
+             const int row = FindPositionRow(list->Rows(), name);
+             ASSERT_GE(row, 0);
+             QTableWidgetItem* cell = list->DBGrid1->item(row, 0);
+             list->DBGrid1->scrollToItem(cell);
+             QTest::mouseClick(list->DBGrid1->viewport(), Qt::LeftButton, Qt::NoModifier,
+                               list->DBGrid1->visualItemRect(cell).center());
+         }},
+        {"its name typed", "W2",
+         [](TF_EditPositions* list, const QString& name) {
+             list->Edit1->clear();
+             list->Edit1->setText(name);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QString::fromLatin1(c.name);
+        const int32_t nr = PosNr(name);
+        ASSERT_GT(nr, 0);
+        TF_EditPositions* list = List();
+        list->Edit1->setText(name);
+        list->Button7Click();
+        ASSERT_TRUE(F_WD->isVisible());
+        ASSERT_EQ(F_WD->EditedPosition().POS_NR, nr);
+        F_WD->Button2Click();
+        ASSERT_TRUE(list->isVisible());
+        c.choose(list, name);
+        ASSERT_EQ(list->Edit1->text(), name);
+        ASSERT_EQ(list->SelectedPosNr, nr) << "the position is not chosen";
+        dialogs.Clear();
+        dialogs.AnswerYes(true);
+        F_WD->Button21Click();
+        ASSERT_EQ(PosNr(name), -1) << "not deleted: " << qPrintable(dialogs.Messages().join("\n"));
+        ASSERT_FALSE(F_WD->isVisible());
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->Edit1->text(), name);
+        dialogs.Clear();
+        list->Button7->click();
+        EXPECT_TRUE(dialogs.Messages().isEmpty()) << qPrintable(dialogs.Messages().join("\n"));
+        ASSERT_TRUE(F_WD->isVisible()) << "the designer does not open";
+        EXPECT_EQ(F_WD->EditedPosition().POS_NAME, name);
+        EXPECT_EQ(F_WD->EditedPosition().POS_NR, -1) << "not a new position";
+        EXPECT_FALSE(list->isVisible());
+        // The new position is left unsaved.
+        dialogs.AnswerYes(false);
+    }
 }
 
 TEST_F(PositionsList, ClosingTheListOverTheDesignerAsksFirst) {

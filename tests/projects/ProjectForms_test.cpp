@@ -314,7 +314,7 @@ TEST_F(ProjectForms, NewProjectShowsTheCopyItsBoxesSetUp) {
     EXPECT_TRUE(form->Edit2->text().isEmpty());
     EXPECT_FALSE(form->Button3->isEnabled());
     form->Button2->click();
-    // The search belongs to File > New now: it goes first, on its own.
+    // The search goes first, on its own.
     delete F_SearchName;
 }
 
@@ -470,6 +470,68 @@ TEST_F(ProjectForms, SearchOpensTheProjectWhoseNameIsTypedInItsBox) {
     TypeKeys(s, "Demo", Qt::Key_Return);
     EXPECT_EQ(state.CurrentProject, 1);
     EXPECT_EQ(state.ProjectDirName, "Demo");
+}
+
+// A search left by Escape with a text typed in its box, whichever window
+// showed it: the next showing, File > Open's, shows the box empty and every
+// project, as the list is not filtered by the text left.
+TEST_F(ProjectForms, TheProjectSearchNeverShowsATextItsListIsNotFilteredBy) {
+    state.LastProject = 1;
+    state.CurrentProject = 1;
+    state.ProjectDirName = "Demo";
+    const qlonglong projects = Count("SELECT COUNT(*) FROM PROJ_GENERAL WHERE PG_NR <> 0");
+    ASSERT_GT(projects, 1);
+    // "Off" typed into the search, then Escape.
+    const auto typeAndLeave = [] {
+        TF_SearchName* s = F_SearchName;
+        ASSERT_TRUE(s && s->isVisible());
+        EXPECT_EQ(s->focusWidget(), s->Edit1);
+        s->Edit1->selectAll();
+        TypeKeys(s, "Off");
+        EXPECT_EQ(s->Edit1->text(), "Off");
+        EXPECT_EQ(s->Rows().size(), 1) << "the text filters the list";
+        TypeKeys(s, QString(), Qt::Key_Escape);
+        EXPECT_FALSE(s->isVisible());
+        if (s->isVisible()) s->reject();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> search;
+    } cases[] = {
+        {"File > New's Search",
+         [&] {
+             TF_FileNew* form = ShowForm(F_FileNew);
+             form->CheckBox1->click();
+             QTimer::singleShot(0, form, typeAndLeave);
+             form->Button3->click();
+             form->Button2->click();
+         }},
+        {"the positions list's Copy from project Search",
+         [&] {
+             TF_EditPositions* list = ShowForm(F_EditPositions);
+             QTimer::singleShot(0, list, typeAndLeave);
+             list->Button8->click();
+         }},
+        {"File > Open's own search",
+         [&] {
+             state.SearchOpensProject = true;
+             ShowForm(F_SearchName);
+             QCoreApplication::processEvents();
+             typeAndLeave();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.search();
+        ASSERT_FALSE(HasFatalFailure());
+        state.SearchOpensProject = true;
+        TF_SearchName* s = ShowForm(F_SearchName);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(s->Edit1->text(), "") << "a text the list is not filtered by";
+        EXPECT_EQ(s->Rows().size(), projects);
+        EXPECT_EQ(s->SelectedNr(), 1) << "the last project is selected";
+        s->MyButton2->click();
+    }
 }
 
 TEST_F(ProjectForms, HeaderOfAnExistingProjectKeepsItsDiscounts) {

@@ -6,6 +6,7 @@
 // front of it in front.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -25,6 +26,8 @@
 #include "catalog/DataSets.h"
 #include "catalog/ExpImp.h"
 #include "catalog/pickers/SelectGlass.h"
+#include "projects/Filenew.h"
+#include "projects/Searchname.h"
 #include "reports/output/Antet.h"
 #include "reports/output/R_ListOfParts.h"
 #include "reports/output/Rconfig.h"
@@ -264,6 +267,79 @@ TEST_F(DialogOwner, AWindowInFrontOfTheListStaysInFrontWhenTheListIsRestored) {
         letterhead->hide();
         list->hide();
         ASSERT_TRUE(WaitUntil([&] { return !Mapped(letterhead) && !Mapped(list); })) << Stack();
+    }
+}
+
+// The project search shown modally by another window (File > New's Search,
+// the positions list's Copy from project Search) and left by Escape, that
+// window then hidden, then File > Open: the search belongs to the main
+// window, as it would in a fresh run. It goes down with the main window and
+// comes back with it, in front of it.
+TEST_F(DialogOwner, FileOpensSearchBelongsToTheMainWindowAfterAnotherWindowsSearch) {
+    const struct {
+        const char* what;
+        std::function<void(DialogOwner&)> search;  // shows the search modally and leaves it
+    } cases[] = {
+        {"File > New's Search",
+         [](DialogOwner& t) {
+             t.Menu("New1");
+             ASSERT_TRUE(WaitUntil([] { return F_FileNew && Mapped(F_FileNew) && InFront(F_FileNew); })) << Stack();
+             F_FileNew->CheckBox1->click();
+             ASSERT_TRUE(CaughtUp()) << Stack();
+             WhileModal([] { F_FileNew->Button3->click(); }, [](QWidget* search) {
+                 EXPECT_EQ(search, static_cast<QWidget*>(F_SearchName));
+                 EXPECT_TRUE(WaitUntil([&] { return Mapped(search) && InFront(search); })) << Stack();
+             });
+             ASSERT_TRUE(WaitUntil([] {
+                 return QApplication::activeWindow() == F_FileNew && ActiveXWindow() == Id(F_FileNew);
+             })) << Stack();
+             ASSERT_TRUE(CaughtUp()) << Stack();
+             ASSERT_TRUE(PressKeys(QStringLiteral("Escape"))) << "no key (xdotool)";
+             ASSERT_TRUE(WaitUntil([] { return !F_FileNew->isVisible() && !Mapped(F_FileNew); })) << Stack();
+         }},
+        {"the positions list's Copy from project Search",
+         [](DialogOwner& t) {
+             ASSERT_NO_FATAL_FAILURE(t.ShowList());
+             ASSERT_NO_FATAL_FAILURE(t.ClickList());
+             WhileModal([&] { t.list->Button8->click(); }, [](QWidget* search) {
+                 EXPECT_EQ(search, static_cast<QWidget*>(F_SearchName));
+                 EXPECT_TRUE(WaitUntil([&] { return Mapped(search) && InFront(search); })) << Stack();
+             });
+             // A position opened from the list hides it.
+             t.list->Edit1->setText(QStringLiteral("W2"));
+             t.list->Button7->click();
+             ASSERT_TRUE(WaitUntil([&] { return !t.list->isVisible() && !Mapped(t.list) && F_WD->isVisible(); }))
+                 << Stack();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(c.search(*this));
+        ASSERT_TRUE(CaughtUp()) << Stack();
+        Menu("Open1");
+        TF_SearchName* search = F_SearchName;
+        ASSERT_TRUE(search);
+        ASSERT_TRUE(WaitUntilSteady([&] { return Placed(search) && InFront(search); })) << Stack();
+        EXPECT_EQ(search->parentWidget() ? search->parentWidget()->window() : nullptr, main.get())
+            << "the search belongs to another window";
+        for (int time = 0; time < 2; ++time) {
+            SCOPED_TRACE(time);
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            MinimiseXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] { return main->isMinimized() && MinimisedX(Id(main.get())); })) << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return MinimisedX(Id(search)) || !search->isVisible(); }))
+                << "the search stays shown without the main window: " << Stack();
+            ASSERT_TRUE(CaughtUp()) << Stack();
+            ActivateXWindow(Id(main.get()));
+            ASSERT_TRUE(WaitUntil([&] { return !main->isMinimized() && !MinimisedX(Id(main.get())); })) << Stack();
+            EXPECT_TRUE(WaitUntil([&] { return search->isVisible() && Mapped(search) && !MinimisedX(Id(search)); }))
+                << "the search does not come back with the main window: " << Stack();
+            EXPECT_TRUE(WaitUntilUnlessSettled([&] { return StackIndex(Id(search)) > StackIndex(Id(main.get())); }))
+                << "the search lies behind the main window: " << Stack();
+            if (HasFailure()) break;
+        }
+        search->MyButton2->click();
+        ASSERT_TRUE(WaitUntil([&] { return !Mapped(search); })) << Stack();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "app/widgets/FirstFocus.h"
 #include "app/widgets/TabChain.h"
 #include "app/engine/AppState.h"
 #include "app/engine/Messages.h"
@@ -130,6 +131,9 @@ TF_SelectProfile::TF_SelectProfile(QWidget* parent) : PagingPicker(8, parent) {
     // Tab goes in the order the controls are made: OK and Cancel first, then
     // the paging buttons, the search box and the mode controls.
     KeepOwnTabOrder(this);
+    // It opens in the search box, where the user types first: letters typed
+    // as it opens narrow the codes, they are not lost on OK.
+    SetFirstFocus(this, Edit1);
     connect(CheckBox1, &QCheckBox::toggled, this, &TF_SelectProfile::CheckBox1Click);
     connect(MyButton1, &QPushButton::clicked, this, &TF_SelectProfile::MyButton1Click);
     connect(MyButton2, &QPushButton::clicked, this, &TF_SelectProfile::MyButton2Click);

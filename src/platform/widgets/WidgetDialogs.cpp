@@ -185,11 +185,21 @@ int ExecModal(QDialog* dialog, QWidget* served) {
     TrackActivation();
     if (!served) served = DialogParent();
     if (served) served = served->window();
-    if (served && served != dialog && dialog->parentWidget() != served) {
-        const Qt::WindowFlags flags = dialog->windowFlags();
-        dialog->setParent(served, flags);
-    }
-    return dialog->exec();
+    if (!served || served == dialog || dialog->parentWidget() == served) return dialog->exec();
+    // A window of `served` while it is open; closed, it is given back to the
+    // window it belonged to, so that a form also shown by other commands
+    // belongs to the window it is opened from then, not to this one (which
+    // may be hidden by then, and would take the form down with it).
+    const QPointer<QWidget> owner = dialog->parentWidget();
+    const bool owned = owner;
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    dialog->setParent(served, flags);
+    const QPointer<QDialog> shown(dialog);
+    const int result = dialog->exec();
+    // An owner gone meanwhile leaves it with `served`.
+    if (shown && !shown->isVisible() && (owner || !owned) && shown->parentWidget() != owner.data())
+        shown->setParent(owner.data(), shown->windowFlags());
+    return result;
 }
 
 WidgetDialogs::WidgetDialogs() { TrackActivation(); }

@@ -39,7 +39,9 @@ private:
 // Runs `dialog` modally as a window of `served` (DialogParent() when null),
 // keeping its window flags: it opens over that window, which is active again
 // once it closes; the window manager keeps it in front of every window of the
-// program, as a window of the whole program.
+// program, as a window of the whole program. Once it closes it belongs again
+// to the window it belonged to before: a form that other commands show too
+// belongs to the window each of them opens it from.
 int ExecModal(QDialog* dialog, QWidget* served = nullptr);
 
 // The width `dialog` needs for `title` to show whole in the title bar the
