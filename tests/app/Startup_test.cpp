@@ -504,7 +504,9 @@ TEST(DatabaseWaitsShown, EachWaitInARowIsShownWhileItLasts) {
     QList<bool> upAfter;
     {
         const DatabaseWaitsShown shown;
+        // Each read an action of its own (a form chosen again), so each waits.
         for (int read = 0; read < 3; ++read) {
+            test::BackInTheEventLoop();
             EXPECT_FALSE(db.Scalar(QStringLiteral("SELECT count(*) FROM Languages")));
             upAfter << (DatabaseWaitNotice() != nullptr);
         }
