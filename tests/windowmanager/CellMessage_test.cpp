@@ -32,11 +32,9 @@ bool GridHasTheKeys(const TF_SgFields* fields) {
     return f && (f == fields->sg || fields->sg->isAncestorOf(f));
 }
 
-}  // namespace
-
-TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFieldsStays) {
-    // The level's fields: a fixed light, and a casement whose profile is
-    // not chosen yet (its bead cell has a message instead of a list).
+// The level's fields: a fixed light, and a casement whose profile is not
+// chosen yet (its bead cell has a message instead of a list).
+void GiveTheLevelALightAndACasementWithoutProfile() {
     WDPosition& p = F_WD->EditedPosition();
     const int level = F_WD->SetPickerLevel;
     const int first = MyFields::FirstSlot(level);
@@ -51,6 +49,12 @@ TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFi
         f.Layernr = QString::number(level);
     }
     p.Fields.SetFieldCount(level, 2);
+}
+
+}  // namespace
+
+TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFieldsStays) {
+    GiveTheLevelALightAndACasementWithoutProfile();
 
     for (const char* answer : {"Return", "Escape", "alt+F4"}) {
         SCOPED_TRACE(answer);
@@ -325,20 +329,7 @@ TEST_F(WithRealDialogs, AValueListOpenedAfterItsCellsMessageKeepsItsKeys) {
 // along the row as keys do: from the bead to the glass, then past the
 // adjoining profile the set has not to the casement.
 TEST_F(WithRealDialogs, ShiftTabAfterAClickWhoseReleaseAMessageTookWalksBack) {
-    WDPosition& p = F_WD->EditedPosition();
-    const int level = F_WD->SetPickerLevel;
-    const int first = MyFields::FirstSlot(level);
-    const char* sets[] = {"FIX-50", "DK-50"};
-    for (int i = 0; i < 2; ++i) {
-        MyField& f = p.Fields.Field[first + i];
-        f.Sets_nr = sets[i];
-        f.Casement.clear();
-        f.Glass = "GL4-16-4";
-        f.GlazingBead = "K50-401";
-        f.Field_nr = QString::number(i + 1);
-        f.Layernr = QString::number(level);
-    }
-    p.Fields.SetFieldCount(level, 2);
+    GiveTheLevelALightAndACasementWithoutProfile();
 
     for (const char* answer : {"Return", "Escape", "alt+F4"}) {
         SCOPED_TRACE(answer);
