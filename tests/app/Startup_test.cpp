@@ -255,6 +255,21 @@ struct HeldDatabaseAtStart : ::testing::Test {
         if (holder) holder->Exec(QStringLiteral("ROLLBACK"));
         holder.reset();
     }
+    // Runs the program until its main window is up, then ends it; the file
+    // the database (PROJECTS when `projects`) was opened with and the one
+    // configured are noted. The other program lets go by then.
+    int RunToTheMainWindow(bool projects, QString& openedWith, QString& configuredPath) {
+        test::Poller driver([&] {
+            if (!test::MainWindowUp()) return false;
+            openedWith = (projects ? App().ADOConnection1 : App().ADOConnection2).Path();
+            configuredPath = projects ? App().ProjectsDbPath : App().SettingsDbPath;
+            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
+            return true;
+        });
+        const int code = Run();
+        LetGo();
+        return code;
+    }
 };
 
 TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
@@ -292,15 +307,7 @@ TEST_F(HeldDatabaseAtStart, IsToldAsInUseWaitedForVisiblyAndOpenedOnceLetGo) {
         dialogs.AnswerChoice(c.answer);
 
         QString openedWith, configuredPath;
-        test::Poller driver([&] {
-            if (!test::MainWindowUp()) return false;
-            openedWith = (projects ? App().ADOConnection1 : App().ADOConnection2).Path();
-            configuredPath = projects ? App().ProjectsDbPath : App().SettingsDbPath;
-            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
-            return true;
-        });
-        const int code = Run();
-        LetGo();
+        const int code = RunToTheMainWindow(projects, openedWith, configuredPath);
 
         // Told that the database is in use, naming it and its file, before
         // any file is offered; never that it cannot be found.
@@ -393,15 +400,7 @@ TEST_F(HeldDatabaseAtStart, ChooseAnotherFileOffersTheChooserAndAChosenHeldFileI
         if (c.theHeldOne) dialogs.AnswerChoice(0);
 
         QString openedWith, configuredPath;
-        test::Poller driver([&] {
-            if (!test::MainWindowUp()) return false;
-            openedWith = (projects ? App().ADOConnection1 : App().ADOConnection2).Path();
-            configuredPath = projects ? App().ProjectsDbPath : App().SettingsDbPath;
-            if (QAction* exit = F_Main->findChild<QAction*>(QStringLiteral("End1"))) exit->trigger();
-            return true;
-        });
-        const int code = Run();
-        LetGo();
+        const int code = RunToTheMainWindow(projects, openedWith, configuredPath);
 
         // The question, the chooser, and (the held file chosen) the same
         // question about it again; never that the database cannot be found.
