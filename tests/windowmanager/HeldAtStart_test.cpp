@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -49,6 +50,20 @@ public:
         return WidgetDialogs::AskChoice(text, caption, choices, icon);
     }
 };
+
+// A step that, once a question is up and the window manager has placed it,
+// notes its frame and its screen's room in `frame` and `screen`, then cancels it.
+std::function<bool()> WhereTheQuestionLies(QRect& frame, QRect& screen) {
+    return [&frame, &screen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return false;
+        EXPECT_TRUE(WaitUntilSteady([&] { return Placed(box); })) << "the question is not shown: " << Stack();
+        frame = FrameOnScreen(Id(box));
+        screen = box->screen()->availableGeometry();
+        box->reject();
+        return true;
+    };
+}
 
 struct HeldAtStart : ::testing::Test {
     ProgramFolder dir;
@@ -107,15 +122,7 @@ TEST_F(HeldAtStart, TheWaitIsOnTheScreenAndTheQuestionOpensCentredWhollyOnIt) {
         // The question, once the window manager has placed it: where it
         // lies, then Cancel.
         QRect frame, screen;
-        Poller look([&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return false;
-            EXPECT_TRUE(WaitUntilSteady([&] { return Placed(box); })) << "the question is not shown: " << Stack();
-            frame = FrameOnScreen(Id(box));
-            screen = box->screen()->availableGeometry();
-            box->reject();
-            return true;
-        });
+        Poller look(WhereTheQuestionLies(frame, screen));
         ProgramEnvironment env;
         env.appDir = dir.Path();
         env.dialogs = &dialogs;
@@ -189,15 +196,7 @@ TEST_F(HeldAtStart, AQuestionOverAWindowInTheScreensCornerKeepsItsTitleBarOnTheS
     corner.move(corner.screen()->availableGeometry().topLeft() + QPoint(0, FrameMargins({&corner}).top()));
     ASSERT_TRUE(WaitUntilSteady([&] { return InsideOnScreen(Id(&corner)) == corner.geometry(); })) << Stack();
     QRect frame, screen;
-    Poller look([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return false;
-        EXPECT_TRUE(WaitUntilSteady([&] { return Placed(box); })) << "the question is not shown: " << Stack();
-        frame = FrameOnScreen(Id(box));
-        screen = box->screen()->availableGeometry();
-        box->reject();
-        return true;
-    });
+    Poller look(WhereTheQuestionLies(frame, screen));
     Dialogs().AskYesNo(QStringLiteral("Wait for it again, or choose another file?"), QStringLiteral("Kesto"),
                        MsgIcon::Warning);
     EXPECT_TRUE(screen.contains(frame)) << "the question at " << testing::PrintToString(frame) << " on "
