@@ -92,10 +92,30 @@ bool WaitForWindowManager() {
         // A window manager of this kind names its check window on the root;
         // then it has taken the screen.
         const QList<uint32_t> check = Property(Root(c), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        if (!check.isEmpty() && check.front() != 0) return true;
+        if (!check.isEmpty() && check.front() != 0) break;
         QThread::msleep(50);
     }
-    return false;
+    // It names its check window before it is through with its start, and a
+    // window mapped in between may be left alone for good, neither managed nor
+    // framed: a test showing one at once would wait for it in vain. A window
+    // of another program, managed and framed, tells it is through; one left
+    // alone is shown anew, each time given longer, as a busy machine needs.
+    for (int given = 500; t.elapsed() < 60000; given *= 2) {
+        const OtherProgramWindow probe(QStringLiteral("probe"));
+        QElapsedTimer shown;
+        shown.start();
+        while (shown.elapsed() < given && t.elapsed() < 60000) {
+            if (StackingOrder().contains(probe.Id()) && Framed(probe.Id())) {
+                given = 0;
+                break;
+            }
+            QThread::msleep(50);
+        }
+        if (given == 0) break;
+    }
+    // The probe gone again, the desktop is as the tests expect it: empty.
+    while (t.elapsed() < 60000 && !StackingOrder().isEmpty()) QThread::msleep(50);
+    return t.elapsed() < 60000;
 }
 
 QList<WId> StackingOrder() {
