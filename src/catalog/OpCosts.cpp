@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/MessageSink.h"
 #include "platform/widgets/FormKeys.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/Named.h"
 
 namespace kesto {
@@ -64,6 +66,21 @@ TF_OpCosts::TF_OpCosts(QWidget* parent) : QWidget(parent, Qt::Window) {
     DBNavigator1 = new TDBNavigator(this);
     DBNavigator1->ServeGridKeys(DBGrid1);
     layout->addWidget(DBNavigator1);
+    // The costs read as the form opens, then the operations to choose from;
+    // costs not read, the operations are not read either (told once).
+    reading_ = new FormReading(this, messages_, [this](MessageSink& told) {
+        chosenOp_ = 0;
+        editor_->SetBaseFilter({});
+        if (!editor_->Open(told)) {
+            op->clear();
+            return false;
+        }
+        FillOperations(told);
+        FollowCurrent();
+        return true;
+    });
+    reading_->Disables({op, DBGrid1, DBNavigator1});
+    layout->insertWidget(0, reading_->Line());
 
     connect(op, &QComboBox::activated, this, [this] { opChange(); });
     connect(op->lineEdit(), &QLineEdit::textEdited, this, [this] { opChange(); });
@@ -202,7 +219,7 @@ void TF_OpCosts::FollowCurrent() {
     DBNavigator1->UpdateFor(d);
 }
 
-void TF_OpCosts::FillOperations() {
+void TF_OpCosts::FillOperations(MessageSink& told) {
     op->clear();
     op->addItem(Translated(QStringLiteral("All")), 0);
     Database& db = App().ADOConnection2;
@@ -212,7 +229,7 @@ void TF_OpCosts::FillOperations() {
     // Operations that cannot be read whole offer none to choose, only "All".
     if (db.ReadFailed(q)) {
         while (op->count() > 1) op->removeItem(op->count() - 1);
-        TellTableNotRead(messages_, QStringLiteral("Operatii"), db.LastError());
+        TellTableNotRead(told, QStringLiteral("Operatii"), db.LastError());
     }
     op->setCurrentIndex(-1);
     op->lineEdit()->setPlaceholderText(GetMessage(286));
@@ -238,11 +255,7 @@ void TF_OpCosts::opChange() {
 void TF_OpCosts::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous() || editor_->Data().IsOpen()) return;
-    FillOperations();
-    chosenOp_ = 0;
-    editor_->SetBaseFilter({});
-    editor_->Open();
-    FollowCurrent();
+    reading_->Read();
 }
 
 void TF_OpCosts::CommitCellEditor() {
@@ -298,6 +311,7 @@ void TF_OpCosts::closeEvent(QCloseEvent* e) {
     TableDataset& d = editor_->Data();
     if (d.IsEditing()) d.Cancel();
     editor_->Close();
+    reading_->Forget();
     QWidget::closeEvent(e);
 }
 

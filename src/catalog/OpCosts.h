@@ -17,6 +17,7 @@ class QTableView;
 
 namespace kesto {
 
+class FormReading;
 class TDBNavigator;
 
 class TF_OpCosts : public QWidget, public AsksBeforeClosing {
@@ -44,7 +45,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FillOperations();
+    // The operations offered above the grid; a list not read whole is told
+    // to `told` and offers none but "All".
+    void FillOperations(MessageSink& told);
     // Hands what is typed in the grid's open cell editor to the data set and
     // closes the editor.
     void CommitCellEditor();
@@ -67,6 +70,9 @@ private:
     // Refusals and errors of the grid's rows, titled with the form's name.
     FormMessageSink messages_{this};
     RecordEditor* editor_;
+    // The costs and operations read as the form opens: a refusal told once,
+    // the form holding nothing read until it is chosen again (FormReading).
+    FormReading* reading_ = nullptr;
     // The click ClickOffUntouchedNew took: where and when.
     bool spentClick_ = false;
     QPoint spentClickAt_;

@@ -31,6 +31,7 @@
 #include "platform/Database.h"
 #include "platform/MessageSink.h"
 #include "platform/UserDialogs.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/Named.h"
 #include "reports/contents/Reports.h"
 #include "reports/output/R_ListOfParts.h"
@@ -192,7 +193,12 @@ TF_Stocks::TF_Stocks(QWidget* parent) : QWidget(parent, Qt::Window) {
     bottom->addWidget(BitBtn1);
     bottom->addStretch(1);
     bottom->addWidget(MyButton3);
+    // The balances under the search; nothing read, nothing is searched,
+    // chosen, moved or reported (the other stock forms still open).
+    reading_ = new FormReading(this, DialogsSink(), [this](MessageSink& told) { return ReadGrid(told); });
+    reading_->DisablesAllBut({BitBtn2, BitBtn1, MyButton3});
     auto* main = new QVBoxLayout(this);
+    main->addWidget(reading_->Line());
     main->addLayout(search);
     main->addWidget(DBGrid1, 1);
     main->addLayout(boxes);
@@ -234,6 +240,10 @@ void TF_Stocks::FormShow() {
     LastEntered = nullptr;
     PickerActive = false;
     KeepLineAsShown();
+    // Each opening reads anew: what an opening before read is not shown.
+    rows_.clear();
+    DBGrid1->setRowCount(0);
+    reading_->Forget();
     RefreshGrid();
 }
 
@@ -390,8 +400,13 @@ bool TF_Stocks::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TF_Stocks::RefreshGrid() {
-    rows_ = LoadAllStockRows(App().ADOConnection1, Edit4->text(), DialogsSink()).value_or(std::vector<StockRow>());
+void TF_Stocks::RefreshGrid() { reading_->Read(); }
+
+bool TF_Stocks::ReadGrid(MessageSink& told) {
+    std::optional<std::vector<StockRow>> rows = LoadAllStockRows(App().ADOConnection1, Edit4->text(), told);
+    // Refused: the grid keeps the balances it shows.
+    if (!rows) return false;
+    rows_ = std::move(*rows);
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
         const StockRow& s = rows_[r];
@@ -402,6 +417,7 @@ void TF_Stocks::RefreshGrid() {
             DBGrid1->setItem(r, c, item);
         }
     }
+    return true;
 }
 
 void TF_Stocks::Edit4Change() { RefreshGrid(); }

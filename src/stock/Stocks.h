@@ -25,6 +25,9 @@ class QToolButton;
 
 namespace kesto {
 
+class FormReading;
+class MessageSink;
+
 // One movement made in the form, as its document line will carry it: signed
 // pieces and length (a take-out is negative; a bar keeps its length), and
 // the item's kind, by which it is taken back.
@@ -93,7 +96,10 @@ public:
     // header dialog was closed without Ok, or the database refused; the next
     // closing tries again.
     bool WriteStockDocument();
-    // Reads the balances again under the current search.
+    // Reads the balances again under the current search. Refused (another
+    // program holding the database), it is told once and the grid keeps what
+    // it showed; with nothing read since the form opened, the form says so and
+    // only the other stock forms and Exit can be used until it is chosen again.
     void RefreshGrid();
     // Whether the line boxes show other than the form last put in them (when
     // shown, from the grid, or once added or taken out).
@@ -135,7 +141,11 @@ private:
     std::vector<StockMoveMade> MovementsMade() const;
     // Says why the movements cannot be taken back (`r`, a take-back refused).
     void SayNotTakenBack(const StockResult& r);
+    // Reads the balances under the search into the grid; false, told to
+    // `told`, when refused (the grid unchanged).
+    bool ReadGrid(MessageSink& told);
     std::vector<StockRow> rows_;
+    FormReading* reading_ = nullptr;
     QStringList lineShown_;
     // While the form's own close asks (not the program's end).
     bool closingItself_ = false;

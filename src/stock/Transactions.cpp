@@ -27,6 +27,7 @@
 #include "platform/UserDialogs.h"
 #include "platform/widgets/DateBoxKeys.h"
 #include "platform/widgets/FocusFrame.h"
+#include "platform/widgets/FormReading.h"
 #include "platform/widgets/GridColumns.h"
 #include "platform/widgets/Named.h"
 #include "stock/Input_mat.h"
@@ -144,7 +145,12 @@ TF_Transactions::TF_Transactions(QWidget* parent) : QWidget(parent, Qt::Window) 
     bottom->addWidget(DBNavigator1);
     bottom->addStretch(1);
     bottom->addWidget(MyButton3);
+    // The documents under the filter; nothing read, nothing is filtered,
+    // walked or opened.
+    reading_ = new FormReading(this, DialogsSink(), [this](MessageSink& told) { return ReadList(told); });
+    reading_->DisablesAllBut({MyButton3});
     auto* main = new QVBoxLayout(this);
+    main->addWidget(reading_->Line());
     main->addLayout(top, 1);
     main->addLayout(bottom);
     resize(733, 357);
@@ -183,20 +189,43 @@ void TF_Transactions::FormShow() {
     FilterTip.reset();
     FilterMode = false;
     SpeedButton1->setChecked(false);
+    // Each opening reads anew: what an opening before read is not shown.
+    rows_.clear();
+    DBGrid1->setRowCount(0);
     ComboBox1->clear();
-    // A failing query is told once, by the list below.
+    ComboBox2->clear();
+    choicesRead_ = false;
+    reading_->Forget();
+    FillGrid();
+}
+
+void TF_Transactions::ReadChoices() {
+    ComboBox1->clear();
+    // A failing query is told once, by the list read after it.
     CollectedMessages unread;
-    for (int t : StockDocumentTypes(App().ADOConnection1, unread).value_or(std::vector<int>()))
-        ComboBox1->addItem(QString::number(t));
+    const std::optional<std::vector<int>> types = StockDocumentTypes(App().ADOConnection1, unread);
+    for (int t : types.value_or(std::vector<int>())) ComboBox1->addItem(QString::number(t));
     ComboBox1->setCurrentIndex(-1);
     ComboBox2->clear();
     ComboBox2->addItems(CompanyNames(App().ADOConnection2));
     ComboBox2->setCurrentIndex(-1);
-    FillGrid();
+    choicesRead_ = types.has_value();
 }
 
-void TF_Transactions::FillGrid() {
-    rows_ = LoadStockDocuments(App().ADOConnection1, active_, DialogsSink()).value_or(std::vector<StockDocumentRow>());
+void TF_Transactions::FillGrid() { reading_->Read(); }
+
+bool TF_Transactions::ReadList(MessageSink& told) {
+    // The types and companies to filter by, until they were read once.
+    if (!choicesRead_) ReadChoices();
+    std::optional<std::vector<StockDocumentRow>> rows = LoadStockDocuments(App().ADOConnection1, active_, told);
+    // Refused: the list keeps the documents it shows.
+    if (!rows) return false;
+    rows_ = std::move(*rows);
+    FillRows();
+    return true;
+}
+
+void TF_Transactions::FillRows() {
     DBGrid1->setRowCount(int(rows_.size()));
     for (int r = 0; r < int(rows_.size()); ++r) {
         const StockDocumentRow& d = rows_[r];

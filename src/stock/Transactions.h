@@ -23,6 +23,8 @@ class QToolButton;
 
 namespace kesto {
 
+class FormReading;
+class MessageSink;
 class TDBNavigator;
 
 class TF_Transactions : public QWidget {
@@ -86,9 +88,22 @@ protected:
 
 private:
     void FormShow();
+    // Reads the documents under the filter in force. Refused (another program
+    // holding the database), it is told once and the list keeps what it
+    // showed; with nothing read since the form opened, the form says so and
+    // only Exit can be used until it is chosen again.
     void FillGrid();
+    // The types and companies offered by the filter.
+    void ReadChoices();
+    // Reads the documents (and the filter's choices not read yet) into the
+    // list; false, told to `told`, when refused (the list unchanged).
+    bool ReadList(MessageSink& told);
+    // Shows the documents read.
+    void FillRows();
     StockDocumentFilter active_;
     std::vector<StockDocumentRow> rows_;
+    FormReading* reading_ = nullptr;
+    bool choicesRead_ = false;
 };
 
 extern TF_Transactions* F_Transactions;

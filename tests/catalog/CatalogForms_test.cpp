@@ -1085,3 +1085,38 @@ TEST_F(FormTest, OperationsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenChosen
         EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
     f->close();
 }
+
+// The operation costs, their catalog held by another program as they open:
+// told once, no cost listed and no operation offered while nothing is read,
+// nothing to choose or edit, a line saying why; chosen once the hold is
+// over, the costs and the operations are read and shown.
+TEST_F(FormTest, OperationCostsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenChosen) {
+    dialogs.Clear();
+    TF_OpCosts* f = nullptr;
+    QLabel* line = nullptr;
+    const auto parts = [&f] { return QList<QWidget*>{f->op, f->DBGrid1, f->DBNavigator1}; };
+    {
+        test::ScopedDbFault held(Db(), test::DbFault::Held);
+        ASSERT_TRUE(held.Ok());
+        f = ShowForm(F_OpCosts);
+        test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "OpCost", test::HeldCause());
+        line = test::NotReadLine(f);
+        ASSERT_NE(line, nullptr);
+        QApplication::setActiveWindow(f);
+        test::ChooseAgain(f);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_TRUE(line->isVisible());
+        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+        EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
+        EXPECT_EQ(f->op->count(), 0) << "no operation offered";
+        for (QWidget* w : parts()) EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+    }
+    test::ChooseAgain(f);
+    EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+    EXPECT_EQ(f->DBGrid1->model()->rowCount(), Count(QStringLiteral("SELECT COUNT(*) FROM OpCost")));
+    EXPECT_GT(f->DBGrid1->model()->rowCount(), 1);
+    EXPECT_EQ(f->op->count(), 1 + Count(QStringLiteral("SELECT COUNT(*) FROM Operatii")));
+    EXPECT_FALSE(line->isVisible());
+    for (QWidget* w : parts()) EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+    f->close();
+}

@@ -39,6 +39,7 @@
 #include "stock/Transactions.h"
 #include "stock/engine/StockRules.h"
 #include "stock/StockFixture.h"
+#include "support/ChosenAgain.h"
 #include "support/DatabaseFaults.h"
 #include "support/Keyboard.h"
 #include "support/RefusedReads.h"
@@ -1031,4 +1032,83 @@ TEST_F(StockForms, AMovementTheDatabaseRefusesNamesTheLineNotStoredInTheUsersLan
     state.LangId = 1;
     CollectedMessages loadNotes;
     EXPECT_TRUE(LoadMessages(state.ADOConnection2, 1, loadNotes));
+}
+
+// The balances and the list of documents, their database held by another
+// program as the form opens: told once, nothing listed and nothing to search,
+// filter, move or open while nothing is read, a line saying why (the other
+// forms and Exit still there); chosen once the hold is over, the form reads
+// and lists. A refresh refused after that is told and keeps the rows listed.
+TEST_F(StockForms, AStockFormOpenedOnAHeldDatabaseHoldsNothingAndReadsAgainWhenChosen) {
+    ASSERT_GT(Count("SELECT COUNT(*) FROM Transactions"), 0);
+    const struct {
+        const char* what;
+        std::function<QWidget*()> show;
+        std::function<QTableWidget*()> grid;
+        const char* table;
+        std::function<QList<QWidget*>()> parts;  // what needs what was read
+        std::function<QList<QWidget*>()> kept;   // usable all the same
+        std::function<void()> refresh;           // a read again by the user
+    } cases[] = {
+        {"Stocks", [] { return static_cast<QWidget*>(ShowForm(F_Stocks)); }, [] { return F_Stocks->DBGrid1; },
+         "Stocks",
+         [] {
+             TF_Stocks* f = F_Stocks;
+             return QList<QWidget*>{f->Edit4,     f->DBGrid1,   f->Edit1,     f->SpeedButton1, f->Edit6,
+                                    f->Edit2,     f->Edit3,     f->Edit5,     f->MyButton5,    f->MyButton1,
+                                    f->MyButton2, f->MyButton4};
+         },
+         [] { return QList<QWidget*>{F_Stocks->BitBtn2, F_Stocks->BitBtn1, F_Stocks->MyButton3}; },
+         [] { F_Stocks->Edit4->setText("k50"); }},
+        {"Transactions", [] { return static_cast<QWidget*>(ShowForm(F_Transactions)); },
+         [] { return F_Transactions->DBGrid1; }, "Transactions",
+         [] {
+             TF_Transactions* f = F_Transactions;
+             return QList<QWidget*>{f->DBGrid1, f->DBNavigator1, f->SpeedButton1, f->GroupBox1};
+         },
+         [] { return QList<QWidget*>{F_Transactions->MyButton3}; }, [] { F_Transactions->SpeedButton1->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int all = Count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table)));
+        ASSERT_GT(all, 0);
+        dialogs.Clear();
+        QWidget* f = nullptr;
+        QLabel* line = nullptr;
+        {
+            test::ScopedDbFault held(Projects(), test::DbFault::Held);
+            ASSERT_TRUE(held.Ok());
+            f = c.show();
+            test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QLatin1String(c.table),
+                                          test::HeldCause());
+            line = test::NotReadLine(f);
+            ASSERT_NE(line, nullptr);
+            QApplication::setActiveWindow(f);
+            test::ChooseAgain(f);
+            EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text(), dialogs.Messages().value(0));
+            EXPECT_EQ(c.grid()->rowCount(), 0) << "an empty list that looks like the data";
+            for (QWidget* w : c.parts()) EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
+            for (QWidget* w : c.kept()) EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+        }
+        test::ChooseAgain(f);
+        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
+        EXPECT_EQ(c.grid()->rowCount(), all);
+        EXPECT_FALSE(line->isVisible());
+        for (QWidget* w : c.parts() + c.kept()) EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+
+        // Held again as the user reads again: told, the rows listed stay.
+        {
+            test::ScopedDbFault held(Projects(), test::DbFault::Held);
+            ASSERT_TRUE(held.Ok());
+            c.refresh();
+            EXPECT_EQ(dialogs.Messages().size(), 2) << qPrintable(dialogs.Messages().join('|'));
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(c.grid()->rowCount(), all);
+            for (QWidget* w : c.parts() + c.kept()) EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
+        }
+        f->close();
+        EXPECT_FALSE(f->isVisible());
+    }
 }
