@@ -515,7 +515,9 @@ TEST_F(FieldsDialog, LettersTypedAsTheProfilePickerOpensGoIntoItsSearchBox) {
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [&] {
             auto* picker = qobject_cast<TF_SelectProfile*>(QApplication::activeModalWidget());
-            if (!picker || !picker->isVisible()) return;
+            // The keys go to the picker once it is the active window, as the
+            // desktop gives them; typed before, they would go to the grid.
+            if (!picker || !picker->isVisible() || QApplication::activeWindow() != picker) return;
             answer.stop();
             test::TypeText(QString::fromLatin1(c.typed));
             searched = picker->Edit1->text();
