@@ -1066,13 +1066,8 @@ TEST_F(FormTest, OperationsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenChosen
         ASSERT_TRUE(held.Ok());
         f = ShowForm(F_Operations);
         test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "Operatii", test::HeldCause());
-        line = test::NotReadLine(f);
+        line = test::ExpectHeldFormToldOnceOnItsLine(f, [this] { return dialogs.Messages(); });
         ASSERT_NE(line, nullptr);
-        QApplication::setActiveWindow(f);
-        test::ChooseAgain(f);
-        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-        EXPECT_TRUE(line->isVisible());
-        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
         for (QWidget* w : std::initializer_list<QWidget*>{f->DBGrid1, f->Edit1, f->BitBtn1})
             EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
     }
@@ -1100,13 +1095,8 @@ TEST_F(FormTest, OperationCostsOpenedOnAHeldCatalogHoldNothingAndReadAgainWhenCh
         ASSERT_TRUE(held.Ok());
         f = ShowForm(F_OpCosts);
         test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, "OpCost", test::HeldCause());
-        line = test::NotReadLine(f);
+        line = test::ExpectHeldFormToldOnceOnItsLine(f, [this] { return dialogs.Messages(); });
         ASSERT_NE(line, nullptr);
-        QApplication::setActiveWindow(f);
-        test::ChooseAgain(f);
-        EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-        EXPECT_TRUE(line->isVisible());
-        EXPECT_EQ(line->text(), dialogs.Messages().value(0));
         EXPECT_EQ(f->DBGrid1->model()->rowCount(), 0);
         EXPECT_EQ(f->op->count(), 0) << "no operation offered";
         for (QWidget* w : parts()) EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());

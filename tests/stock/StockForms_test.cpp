@@ -1081,13 +1081,8 @@ TEST_F(StockForms, AStockFormOpenedOnAHeldDatabaseHoldsNothingAndReadsAgainWhenC
             f = c.show();
             test::ExpectToldOnceAsNotRead(dialogs.Messages(), kMsgTableNotRead, QLatin1String(c.table),
                                           test::HeldCause());
-            line = test::NotReadLine(f);
+            line = test::ExpectHeldFormToldOnceOnItsLine(f, [this] { return dialogs.Messages(); });
             ASSERT_NE(line, nullptr);
-            QApplication::setActiveWindow(f);
-            test::ChooseAgain(f);
-            EXPECT_EQ(dialogs.Messages().size(), 1) << qPrintable(dialogs.Messages().join('|'));
-            EXPECT_TRUE(line->isVisible());
-            EXPECT_EQ(line->text(), dialogs.Messages().value(0));
             EXPECT_EQ(c.grid()->rowCount(), 0) << "an empty list that looks like the data";
             for (QWidget* w : c.parts()) EXPECT_FALSE(w->isEnabled()) << qPrintable(w->objectName());
             for (QWidget* w : c.kept()) EXPECT_TRUE(w->isEnabled()) << qPrintable(w->objectName());
