@@ -445,18 +445,7 @@ TEST_F(HeldDatabaseAtStart, AWaitOfAFormShowsTheNoticeInTheUsersLanguage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.lang);
-        QDir(dir.Path()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir.Path()));
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
-        ConfigRecord config;
-        config.LangId = c.lang;
-        config.ProjectsDbPath = dir.File("db1.mdb");
-        config.SettingsDbPath = dir.File("db2.mdb");
-        CollectedMessages configNotes;
-        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
-        qputenv("KESTO_LANG", QByteArray::number(c.lang));
+        ASSERT_TRUE(test::MakeFolderForAStart(dir, c.lang));
         dialogs.Clear();
         const test::NoticesPainted painted;
 

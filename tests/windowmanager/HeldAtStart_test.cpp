@@ -28,6 +28,7 @@
 #include "platform/widgets/Placement.h"
 #include "platform/widgets/WidgetDialogs.h"
 #include "support/Poller.h"
+#include "support/ProgramRun.h"
 #include "support/TestSupport.h"
 #include "support/WaitNotice.h"
 #include "support/WindowManager.h"
@@ -98,19 +99,8 @@ TEST_F(HeldAtStart, TheWaitIsOnTheScreenAndTheQuestionOpensCentredWhollyOnIt) {
     for (const auto& c : cases) {
         const bool projects = c.which == AppState::Which::Projects;
         SCOPED_TRACE(testing::Message() << (projects ? "PROJECTS" : "SETTINGS") << " held, language " << c.lang);
-        QDir(dir.Path()).removeRecursively();
-        ASSERT_TRUE(QDir().mkpath(dir.Path()));
-        QFile::copy(QStringLiteral(KESTO_SOURCE_DIR "/data/SplashImg.bmp"), dir.File("SplashImg.bmp"));
-        dir.MakeProjectsDb();
-        dir.MakeSettingsDb();
+        ASSERT_TRUE(test::MakeFolderForAStart(dir, c.lang));
         const QString held = dir.File(projects ? "db1.mdb" : "db2.mdb");
-        ConfigRecord config;
-        config.LangId = c.lang;
-        config.ProjectsDbPath = dir.File("db1.mdb");
-        config.SettingsDbPath = dir.File("db2.mdb");
-        CollectedMessages configNotes;
-        ASSERT_TRUE(WriteConfigFile(dir.File("kesto.cfg"), config, configNotes));
-        qputenv("KESTO_LANG", QByteArray::number(c.lang));
         holder = std::make_unique<Database>(QStringLiteral("held-on-the-desktop"));
         ASSERT_TRUE(holder->Open(held));
         ASSERT_TRUE(holder->Exec(QStringLiteral("BEGIN EXCLUSIVE")));
