@@ -51,6 +51,18 @@ void GiveTheLevelALightAndACasementWithoutProfile() {
     p.Fields.SetFieldCount(level, 2);
 }
 
+// Answers by the keys `answer` the message in front, once the window manager
+// has given it the keys; its text in `told` and the box in `answered`. False
+// while there is none yet.
+bool AnswerTheMessage(QWidget* modal, const char* answer, QString& told, QPointer<QMessageBox>& answered) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || ActiveXWindow() != Id(box)) return false;
+    told = box->text();
+    answered = box;
+    EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
+    return true;
+}
+
 }  // namespace
 
 TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFieldsStays) {
@@ -86,11 +98,8 @@ TEST_F(WithRealDialogs, AMessageBroughtByAKeyTypedIntoAFieldsCellIsAnsweredAndFi
                 stage = Answering;
                 return false;
             case Answering: {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box || ActiveXWindow() != Id(box)) return false;
-                told = box->text();
-                EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
-                stage = Looking;
+                QPointer<QMessageBox> answered;
+                if (AnswerTheMessage(modal, answer, told, answered)) stage = Looking;
                 return false;
             }
             case Looking:
@@ -261,15 +270,9 @@ TEST_F(WithRealDialogs, AValueListOpenedAfterItsCellsMessageKeepsItsKeys) {
                     EXPECT_TRUE(PressKeys(QStringLiteral("alt+Down"))) << "no key (xdotool)";
                     stage = Answering;
                     return false;
-                case Answering: {
-                    auto* box = qobject_cast<QMessageBox*>(modal);
-                    if (!box || ActiveXWindow() != Id(box)) return false;
-                    told = box->text();
-                    answered = box;
-                    EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
-                    stage = Choosing;
+                case Answering:
+                    if (AnswerTheMessage(modal, answer, told, answered)) stage = Choosing;
                     return false;
-                }
                 case Choosing:
                     if (answered || !fields->ComboBox1->view()->isVisible()) return false;
                     if (!settle.isValid()) settle.start();
@@ -364,15 +367,9 @@ TEST_F(WithRealDialogs, ShiftTabAfterAClickWhoseReleaseAMessageTookWalksBack) {
                 stage = Answering;
                 return false;
             }
-            case Answering: {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box || ActiveXWindow() != Id(box)) return false;
-                told = box->text();
-                answered = box;
-                EXPECT_TRUE(PressKeys(QString::fromLatin1(answer))) << "no key (xdotool)";
-                stage = Back;
+            case Answering:
+                if (AnswerTheMessage(modal, answer, told, answered)) stage = Back;
                 return false;
-            }
             case Back:
                 if (answered || modal != fields || ActiveXWindow() != Id(fields) || !GridHasTheKeys(fields))
                     return false;
