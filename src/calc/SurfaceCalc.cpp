@@ -389,7 +389,7 @@ private:
     void NestedPositionOrGlass() {
         if (f_.Glass.trimmed().isEmpty()) return;
         const int32_t number = p_.POS_NR != -1 ? p_.POS_NR : p_.OldPosNr;
-        if (f_.Glass.startsWith(QLatin1Char('#')) && number != -1) {
+        if (f_.HoldsNestedPosition() && number != -1) {
             p_.CalcNestedPosition(w_.s, w_.level, w_.widthAllowance, w_.casementHeight);
             return;
         }

@@ -76,7 +76,7 @@ QStringList FieldProfileCandidates(Database& settings, const WDPosition& p, int3
 BeadChoice GlazingBeadChoice(Database& settings, const WDPosition& p, int32_t k, MessageSink& messages) {
     BeadChoice out;
     const MyField* field = FieldAt(p, k);
-    if (!field || field->Glass.startsWith(QLatin1Char('#'))) return out;
+    if (!field || field->HoldsNestedPosition()) return out;
     out.Applies = true;
     const int set = FindSet(field->Sets_nr);
     const bool casement = set >= 0 && SetCache[size_t(set)].sets_cayn == QLatin1String("Y");

@@ -236,7 +236,7 @@ QString GlassList(ClientReportContext& ctx, const WDPosition& p) {
     for (int level = 0; level < kFieldLevels; ++level)
         for (int k = 0; k < p.Fields.FieldCount(level); ++k) {
             const MyField& f = p.Fields.Field.Get(MyFields::FirstSlot(level) + k);
-            if (f.Glass.startsWith(QLatin1Char('#'))) {
+            if (f.HoldsNestedPosition()) {
                 const QString name = f.Glass.mid(1);
                 QSqlQuery nr = ctx.Projects.Query(
                     QStringLiteral("SELECT Pos_Nr FROM POSITIONS WHERE POS_NAME = ? AND Parent = ?"), {name, p.POS_NR});

@@ -70,7 +70,7 @@ private:
                                          .arg(parts)
                                          .arg(kMaxCasementParts)
                                          .toStdString());
-        const bool nested = field.Glass.startsWith(QLatin1Char('#'));
+        const bool nested = field.HoldsNestedPosition();
 
         f_.AddCell(Label(n, level));
         // A field that holds a nested position keeps the clear size it had
