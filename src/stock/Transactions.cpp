@@ -192,8 +192,6 @@ void TF_Transactions::FormShow() {
     // Each opening reads anew: what an opening before read is not shown.
     rows_.clear();
     DBGrid1->setRowCount(0);
-    ComboBox1->clear();
-    ComboBox2->clear();
     choicesRead_ = false;
     reading_->Forget();
     FillGrid();

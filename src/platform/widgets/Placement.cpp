@@ -141,8 +141,9 @@ QPoint WorkAreaTopLeft() {
 }
 
 // Centres a shown message box on the window it belongs to (or the screen),
-// kept wholly on the screen with its title bar: the box takes its size only while it is being shown, after Qt placed it by
-// the size it had before, often far to the left and top.
+// kept wholly on the screen with its title bar: the box takes its size only
+// while it is being shown, after Qt placed it by the size it had before, often
+// far to the left and top.
 void CentreOnItsWindow(QWidget* box) {
     QRect around;
     if (QWidget* p = box->parentWidget()) around = p->window()->geometry();
